@@ -1,0 +1,52 @@
+#include "engine/host/engine.h"
+
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/engine_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/step_lists.h"
+#include "engine/sequence/sequence_scheduler.h"
+
+namespace grubbin {
+namespace {
+
+PerRun<Launch> launch;
+
+}  // namespace
+
+const Launch& Launch::Current() { return *launch; }
+
+Engine::Engine(EngineSettings settings) {
+  ResetPerRunState();
+  *launch = std::move(settings.launch);
+  Random::Seed(settings.seed);
+  RegisterEngineComponents(settings.components);
+  Resources::Mount(settings.contentFolders, std::move(settings.components));
+}
+
+Engine::~Engine() {
+  Stage::DestroyEverything();
+  ResetPerRunState();
+}
+
+void Engine::Step(const std::function<void()>& draw) {
+  Time::BeginFrame();
+
+  StepLists::RunFixedUpdate();
+
+  StepLists::RunFirstActive();
+  StepLists::RunUpdate();
+
+  SequenceScheduler::ResumeDue();
+
+  StepLists::RunLateUpdate();
+  if (draw) draw();
+  SequenceScheduler::ResumeAtEndOfFrame();
+  Stage::EndFrame();
+}
+
+void Engine::NotifyAppPause(bool paused) { StepLists::NotifyAppPause(paused); }
+
+}  // namespace grubbin

@@ -1,0 +1,65 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/color.h"
+#include "engine/base/curve.h"
+#include "engine/base/names.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+
+namespace grubbin {
+namespace {
+
+using testing::ElementsAre;
+
+enum class Mood { Calm, Cross = 3 };
+
+TEST(Strings, NumbersMustBeWholeTextsThatFit) {
+  EXPECT_EQ(TryParseInt("-12"), -12);
+  EXPECT_EQ(TryParseFloat("0.25"), 0.25f);
+  for (const char* bad : {"", "1x", " 1", "1.5", "2147483648"}) EXPECT_EQ(TryParseInt(bad), std::nullopt) << bad;
+  for (const char* bad : {"", "1,5", "nan", "inf", "1e99"}) EXPECT_EQ(TryParseFloat(bad), std::nullopt) << bad;
+}
+
+TEST(Strings, SplitKeepsEmptyParts) { EXPECT_THAT(Split(":a::", ':'), ElementsAre("", "a", "", "")); }
+
+TEST(Color, HexRoundTrips) {
+  EXPECT_EQ(Color::FromHex("#82d743")->ToHex(), "82D743FF");
+  EXPECT_EQ(Color::FromHex("00000080")->ToHex(), "00000080");
+  for (const char* bad : {"", "12345", "GG0000", "-12345"}) EXPECT_FALSE(Color::FromHex(bad)) << bad;
+}
+
+TEST(Names, EnumeratorsAndClassesAreNamed) {
+  EXPECT_EQ(EnumName(Mood::Cross), "Cross");
+  EXPECT_EQ(EnumFromName<Mood>("Calm"), Mood::Calm);
+  EXPECT_EQ(EnumFromName<Mood>(""), std::nullopt);
+  EXPECT_EQ(EnumFromNumber<Mood>(2), std::nullopt);
+  EXPECT_EQ(TypeName<Curve>(), "Curve");
+}
+
+TEST(Curve, PassesThroughItsPointsWithoutOvershooting) {
+  const Curve curve{{0, 0}, {0.1f, 0.95f}, {0.5f, 1}, {1, 0}};
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 0.95f);
+  for (float x = -1; x < 2; x += 0.01f) EXPECT_THAT(curve.Evaluate(x), testing::FloatNear(0.5f, 0.5001f)) << x;
+  EXPECT_FLOAT_EQ(Curve().Evaluate(0.3f), 0.3f);
+  EXPECT_FLOAT_EQ(Curve::Arc().Evaluate(0.5f), 1);
+  EXPECT_THROW((Curve{{1, 0}, {1, 1}}), std::invalid_argument);
+}
+
+TEST(Random, WholeRangesLeaveOutTheirUpperEnd) {
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(Random::Range(-1, 2));
+  EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
+  EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+TEST(Affine, InvertsAlsoWhenAnAxisIsFlat) {
+  const Affine mirrored = Affine::From({3, 4}, 30, {-2, 0.5f});
+  EXPECT_LT(Distance(mirrored.InversePoint(mirrored.Point({1, 2})), {1, 2}), 1e-5f);
+  EXPECT_EQ(Affine::From({1, 1}, 0, {2, 0}).InversePoint({5, 9}), Vec2(2, 0));
+  EXPECT_EQ(Normalized({0, 0}), Vec2(0));
+}
+
+}  // namespace
+}  // namespace grubbin
