@@ -12,7 +12,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 option(GRUBBIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 # Contraction is off so that every build computes the same floats and a seeded run repeats.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror -ffp-contract=off
+                    -Wno-range-loop-construct -pthread)
+# Vectors start at zero. That gives them a copy constructor, which the range-loop warning above takes for costly.
 add_compile_definitions(GLM_FORCE_EXPLICIT_CTOR GLM_FORCE_CTOR_INIT FMT_SHARED)
 
 if(GRUBBIN_SANITIZE)

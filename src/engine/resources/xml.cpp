@@ -14,7 +14,8 @@ constexpr int kDeepest = 100;
 XmlElement Read(const pugi::xml_node& node, int depth) {
   if (depth > kDeepest) throw std::runtime_error("the elements are nested too deeply");
   XmlElement element{.name = node.name(), .text = node.text().get()};
-  for (const pugi::xml_attribute& attribute : node.attributes()) element.attributes[attribute.name()] = attribute.value();
+  for (const pugi::xml_attribute& attribute : node.attributes())
+    element.attributes[attribute.name()] = attribute.value();
   for (const pugi::xml_node& child : node.children()) {
     if (child.type() == pugi::node_element) element.children.push_back(Read(child, depth + 1));
   }

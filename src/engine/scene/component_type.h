@@ -41,13 +41,19 @@ const ComponentType& ComponentTypeOf() {
       }(),
       .includes = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
       .stepPriority = T::kStepPriority,
-      .hasFixedUpdate = !requires { { &T::FixedUpdate } -> std::same_as<Plain>; },
-      .hasUpdate = !requires { { &T::Update } -> std::same_as<Plain>; },
-      .hasLateUpdate = !requires { { &T::LateUpdate } -> std::same_as<Plain>; },
-      .hasAppPause = !requires { { &T::OnAppPause } -> std::same_as<void (Component::*)(bool)>; },
-      .hasTransformChanged = !requires { { &T::OnTransformChanged } -> std::same_as<Plain>; },
-  };
-  return kType;
+      .hasFixedUpdate = !requires {{&T::FixedUpdate} -> std::same_as<Plain>;
+}
+, .hasUpdate = !requires {
+  { &T::Update } -> std::same_as<Plain>;
+}, .hasLateUpdate = !requires {
+  { &T::LateUpdate } -> std::same_as<Plain>;
+}, .hasAppPause = !requires {
+  { &T::OnAppPause } -> std::same_as<void (Component::*)(bool)>;
+}, .hasTransformChanged = !requires {
+  { &T::OnTransformChanged } -> std::same_as<Plain>;
+},
+};  // namespace grubbin
+return kType;
 }
 
 /// The classes that content files may name.

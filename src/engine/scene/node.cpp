@@ -75,7 +75,8 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
     SetPosition3(position);
     SetRotation(rotation);
     const Vec2 inherited = owner.Scale();
-    SetLocalScale({DividedOrKept(scale.x, inherited.x, localScale_.x), DividedOrKept(scale.y, inherited.y, localScale_.y)});
+    SetLocalScale(
+        {DividedOrKept(scale.x, inherited.x, localScale_.x), DividedOrKept(scale.y, inherited.y, localScale_.y)});
   }
   RefreshActivity();
 }

@@ -58,7 +58,8 @@ class Ref {
   // A template, so that an incomplete `T` is only looked at where a pointer is really converted.
   template <std::convertible_to<T*> Pointer>
     requires std::is_pointer_v<Pointer>
-  Ref(Pointer object) : object_(object), lifeline_(object ? static_cast<const Object*>(object)->lifeline_ : detail::Lifeline{}) {}
+  Ref(Pointer object)
+      : object_(object), lifeline_(object ? static_cast<const Object*>(object)->lifeline_ : detail::Lifeline{}) {}
   template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
   Ref(const Ref<U>& other) : object_(other.Get()), lifeline_(other.lifeline_) {}
