@@ -63,6 +63,7 @@ struct State {
 
   std::string sceneName;
   int sceneLoadFrame = 0;
+  int loadCount = 0;
   std::optional<std::string> pendingScene;
   std::shared_ptr<BackgroundLoad> backgroundLoad;
   Event<> onSceneLeaving;
@@ -95,6 +96,8 @@ std::shared_ptr<BackgroundLoad> Stage::LoadSceneInBackground(std::string name) {
 }
 
 const std::string& Stage::SceneName() { return state->sceneName; }
+
+int Stage::LoadCount() { return state->loadCount; }
 
 bool Stage::IsLoadPending() { return state->pendingScene.has_value(); }
 
@@ -175,6 +178,7 @@ void Stage::ReplaceScene(std::string name) {
   DestroyScene();
   state->sceneName = std::move(name);
   state->sceneLoadFrame = Time::Frame();
+  ++state->loadCount;
   BuildScene(*scene);
   RaiseGuarded(state->onSceneLoaded);
 }

@@ -29,6 +29,8 @@ class Stage {
   static std::shared_ptr<BackgroundLoad> LoadSceneInBackground(std::string name);
   /// As it was asked for; "" before the first load.
   static const std::string& SceneName();
+  /// How many scenes this run has loaded.
+  static int LoadCount();
   static bool IsLoadPending();
   static float TimeSinceSceneLoad();
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/gl_context.h"
+#include "engine/render/painter.h"
+
+namespace grubbin {
+
+/// The game's window, opened once the engine exists. That fixes the Screen's size; whatever size the window has later,
+/// it shows the same view between bars.
+class Window {
+ public:
+  /// Throws std::runtime_error with one line for the user when there is no usable display.
+  Window(const std::string& title, int width, int height, bool fullscreen);
+  ~Window();
+
+  void SetIcon(const Sprite& icon);
+  void ToggleFullscreen();
+  bool IsMinimized() const;
+  /// From the coordinates of SDL's mouse events to the Screen's.
+  Vec2 ToScreen(Vec2 point) const;
+
+  /// Draws the present scene and shows it, in step with the display where that is possible.
+  void Draw();
+  /// The present scene at the Screen's size.
+  Image Photograph();
+
+ private:
+  bool IsFullscreen() const;
+  Vec2 Size() const;
+
+  GlContext context_;
+  Painter painter_;
+};
+
+}  // namespace grubbin

@@ -1,0 +1,94 @@
+#include "engine/render/picture.h"
+
+#include "engine/base/problems.h"
+#include "engine/resources/resources.h"
+
+namespace grubbin {
+namespace {
+
+constexpr std::string_view kArtFolder = "Art/";
+constexpr std::string_view kPalette = "palette";
+
+struct LoadedFile {
+  LoadedFile(const std::filesystem::path& location, const SvgFile* palette) : svg(location, palette) {}
+
+  SvgFile svg;
+  std::map<std::string, std::shared_ptr<const Picture>> pictures;
+};
+
+// Both outlive the run, so that the tests of one process parse and measure each drawing once.
+std::unordered_map<std::string, LoadedFile> filesByLocation;
+std::vector<const Picture*> preloadRequests;
+
+// Null when there is no such file.
+LoadedFile* Load(std::string_view path) {
+  const auto location = Resources::FindFile(fmt::format("{}{}", kArtFolder, path), ".svg");
+  if (!location) return nullptr;
+  if (const auto loaded = filesByLocation.find(location->string()); loaded != filesByLocation.end()) {
+    return &loaded->second;
+  }
+  const LoadedFile* palette = path == kPalette ? nullptr : Load(kPalette);
+  return &filesByLocation.try_emplace(location->string(), *location, palette ? &palette->svg : nullptr).first->second;
+}
+
+std::string Complaint(std::string_view name, std::string_view reason) {
+  return fmt::format("picture '{}': {}", name, reason);
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::Find(std::string_view name) try {
+  const std::string_view path = name.substr(0, name.find('#'));
+  const std::string id(name.substr(std::min(path.size() + 1, name.size())));
+  LoadedFile* file = Load(path);
+  if (!file) throw std::runtime_error(fmt::format("there is no file {}{}.svg", kArtFolder, path));
+  std::shared_ptr<const Picture>& picture = file->pictures[id];
+  if (!picture) picture = std::make_shared<Picture>(std::string(name), file->svg, id);
+  return picture;
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(Complaint(name, error.what()));
+}
+
+void Picture::RestFiles() {
+  for (const auto& [location, file] : filesByLocation) file.svg.Rest();
+}
+
+std::vector<const Picture*> Picture::TakePreloadRequests() {
+  for (const Picture* picture : preloadRequests) picture->preloadRequested_ = false;
+  return std::exchange(preloadRequests, {});
+}
+
+Picture::Picture(std::string name, const SvgFile& file, std::string id)
+    : name_(std::move(name)), file_(&file), id_(std::move(id)), hints_(file.HintsOf(id_)), bounds_(hints_.frame) {}
+
+Picture::Picture(Texture texture, Rect bounds) : texture_(std::move(texture)), bounds_(bounds) {}
+
+Rect Picture::Bounds() const {
+  if (!bounds_) bounds_ = Measure();
+  return *bounds_;
+}
+
+Rect Picture::Measure() const {
+  try {
+    if (const std::optional<Rect> ink = file_->InkOf(id_)) return *ink;
+    ReportProblemText(Complaint(name_, "it paints nothing (is it hidden, or inside <defs>?)"));
+  } catch (const std::runtime_error& error) {
+    ReportProblemText(Complaint(name_, error.what()));
+  }
+  return {};
+}
+
+Image Picture::Rasterise(Rect area, int width, int height) const {
+  try {
+    if (file_ && area.Size().x > 0 && area.Size().y > 0) return file_->Rasterise(id_, area, width, height);
+  } catch (const std::runtime_error& error) {
+    ReportProblemText(Complaint(name_, error.what()));
+  }
+  return {width, height};
+}
+
+void Picture::RequestPreload() const {
+  if (file_ && !std::exchange(preloadRequested_, true)) preloadRequests.push_back(this);
+}
+
+}  // namespace grubbin

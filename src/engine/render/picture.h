@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/svg_file.h"
+#include "engine/render/texture.h"
+
+namespace grubbin {
+
+/// What a Sprite stands for: a drawing in an SVG file, or a texture. Drawings are shared and live as long as the
+/// process.
+class Picture {
+ public:
+  /// Throws std::runtime_error with the reason when there is no such drawing.
+  static std::shared_ptr<const Picture> Find(std::string_view name);
+  /// Frees the parsed form of all SVG files, which is large and quickly made again.
+  static void RestFiles();
+  /// The drawings whose preloading was asked for since the last call.
+  static std::vector<const Picture*> TakePreloadRequests();
+
+  Picture(std::string name, const SvgFile& file, std::string id);
+  Picture(Texture texture, Rect bounds);
+
+  const std::string& Name() const { return name_; }
+  const SvgFile::Hints& Hints() const { return hints_; }
+  /// Empty for a drawing.
+  const Texture& GetTexture() const { return texture_; }
+  Rect Bounds() const;
+
+  /// A drawing that cannot be measured or rasterised is reported, and comes out empty.
+  Image Rasterise(Rect area, int width, int height) const;
+  void RequestPreload() const;
+
+ private:
+  Rect Measure() const;
+
+  std::string name_;
+  const SvgFile* file_ = nullptr;
+  std::string id_;
+  SvgFile::Hints hints_;
+  Texture texture_;
+  mutable std::optional<Rect> bounds_;
+  mutable bool preloadRequested_ = false;
+};
+
+}  // namespace grubbin

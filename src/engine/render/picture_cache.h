@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl_texture.h"
+
+namespace grubbin {
+
+class Picture;
+
+/// Keeps pictures on the graphics card: small drawings packed into atlas pages, large ones and run-time textures by
+/// themselves. A drawing that is shown much larger or smaller than it was drawn gets a second copy of a fitting size.
+class PictureCache {
+ public:
+  struct Placement {
+    unsigned texture = 0;
+    /// An area of the picture in units, and where it lies in the texture.
+    Rect area;
+    Rect uv;
+  };
+
+  /// `screenDensity` is the surface's pixels a unit at the camera's base size.
+  void BeginFrame(float screenDensity);
+  /// Pixels a unit of a drawing at scale 1.
+  float Density() const { return density_; }
+
+  /// None for a picture with nothing in it.
+  std::optional<Placement> Place(const Picture& picture, float scale);
+  /// Drops the large drawings that have not been placed since the last call, and the atlas once it has grown too big.
+  void ReleaseUnused();
+
+ private:
+  struct Drawing {
+    Placement placement;
+    std::unique_ptr<GlTexture> ownTexture;
+    bool used = true;
+  };
+  struct Upload {
+    std::weak_ptr<const Image> source;
+    std::unique_ptr<GlTexture> texture;
+  };
+  struct Shelf {
+    GlTexture* page;
+    int y;
+    int height;
+    int filled = 0;
+  };
+
+  Placement PlaceTexture(const Texture& texture, Rect bounds);
+  Drawing Rasterise(const Picture& picture, int level);
+  Shelf& ShelfFor(int width, int height);
+  void DropAtlas();
+
+  float density_ = 0;
+  /// By picture and level, where each level doubles the density.
+  std::map<std::pair<const Picture*, int>, Drawing> drawings_;
+  std::unordered_map<const Image*, Upload> uploads_;
+  std::vector<std::unique_ptr<GlTexture>> pages_;
+  std::vector<Shelf> shelves_;
+};
+
+}  // namespace grubbin

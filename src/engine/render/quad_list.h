@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/picture_cache.h"
+#include "engine/render/renderer.h"
+
+namespace grubbin {
+
+/// The quads of one camera's view as vertices, cut into runs that can each be drawn with one call.
+class QuadList final : public QuadSink {
+ public:
+  struct Vertex {
+    /// From -1 to 1 across the view.
+    Vec2 position;
+    Vec2 uv;
+    Image::Pixel color;
+    float hurted;
+    /// Above 0 where the picture is in colour.
+    float fill;
+  };
+
+  /// Which work the shader has to do. Most pixels are plain ground, and a software renderer pays for every instruction.
+  struct Shading {
+    bool lit = false;
+    bool effects = false;
+    bool operator==(const Shading&) const = default;
+  };
+
+  struct State {
+    unsigned texture = 0;
+    Shading shading;
+    /// In the world.
+    std::optional<Rect> clip;
+    bool operator==(const State&) const = default;
+  };
+
+  struct Run {
+    State state;
+    int firstQuad = 0;
+    int quadCount = 0;
+  };
+
+  explicit QuadList(PictureCache& pictures) : pictures_(pictures) {}
+
+  /// `zoom` is how much larger things look than at the camera's base size.
+  void Begin(Rect view, float zoom, bool lit);
+  void Append(const Renderer& renderer);
+
+  /// Four to a quad: bottom left, bottom right, top left, top right.
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<Run>& Runs() const { return runs_; }
+
+  void Add(const Sprite& sprite, const Affine& toWorld, Color tint) override;
+  void AddPart(const Sprite& sprite, Rect part, Rect target, const Affine& toWorld, Color tint) override;
+  float Density() const override { return pictures_.Density(); }
+
+ private:
+  std::optional<PictureCache::Placement> Place(const Sprite& sprite, const Affine& toWorld, Color tint);
+  void AddQuad(unsigned texture, Rect uv, Rect target, const Affine& toWorld, Color tint);
+
+  PictureCache& pictures_;
+  Rect view_;
+  float zoom_ = 1;
+  bool lit_ = false;
+
+  const Renderer* renderer_ = nullptr;
+  State state_;
+  /// The height in the world up to which the present renderer is in colour.
+  float fillLine_ = 0;
+
+  std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace grubbin

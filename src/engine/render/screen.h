@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace grubbin {
+
+/// The game's view in pixels, with (0, 0) at its bottom-left corner and y up. It keeps the size that it had at launch:
+/// a resized window shows the same view, scaled and between bars. It needs no window.
+class Screen {
+ public:
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+  static constexpr float kDefaultDpi = 96;
+
+  static int Width();
+  static int Height();
+  static Vec2 Size();
+  static float Aspect();
+  static float Dpi();
+
+  /// For the host, once the engine exists and before the first scene: each run starts with the defaults.
+  static void Set(int width, int height, float dpi = kDefaultDpi);
+
+  /// The largest centred area of the screen's aspect within a surface, in whole pixels.
+  static Rect FitInto(Vec2 surfaceSize);
+  /// A point of a window (origin top-left, y down) as a point of the screen; on a bar it lies outside the screen.
+  static Vec2 FromWindow(Vec2 point, Vec2 windowSize);
+};
+
+}  // namespace grubbin

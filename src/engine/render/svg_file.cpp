@@ -1,0 +1,215 @@
+#include "engine/render/svg_file.h"
+
+#include <librsvg/rsvg.h>
+
+#include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/render/sprite.h"
+
+namespace grubbin {
+namespace {
+
+template <auto Free>
+struct Freed {
+  void operator()(auto* object) const { Free(object); }
+};
+
+// The drawing is laid out in a viewport of this size with one user unit to a pixel. What lies outside it is still
+// drawn and measured.
+constexpr RsvgRectangle kViewport = {0, 0, 1000, 1000};
+
+void Check(bool succeeded, GError* error) {
+  const std::unique_ptr<GError, Freed<g_error_free>> owned(error);
+  if (!succeeded) throw std::runtime_error(error ? error->message : "the SVG cannot be drawn");
+}
+
+void VisitElements(pugi::xml_node element, const auto& visit) {
+  visit(element);
+  for (const pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_element) VisitElements(child, visit);
+  }
+}
+
+// The ids named by href="#id" or url(#id) in an element and its descendants.
+std::vector<std::string> ReferencesIn(pugi::xml_node root) {
+  constexpr std::string_view kUrl = "url(#";
+  std::vector<std::string> ids;
+  VisitElements(root, [&](pugi::xml_node element) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      const std::string_view value = attribute.value();
+      if (std::string_view(attribute.name()).ends_with("href") && value.starts_with('#')) {
+        ids.emplace_back(value.substr(1));
+      }
+      for (auto at = value.find(kUrl); at != std::string_view::npos; at = value.find(kUrl, at)) {
+        at += kUrl.size();
+        ids.emplace_back(value.substr(at, value.find(')', at) - at));
+      }
+    }
+  });
+  return ids;
+}
+
+std::vector<float> NumbersIn(pugi::xml_attribute attribute) {
+  std::vector<float> numbers;
+  const std::string_view text = attribute.value();
+  for (auto at = text.find_first_not_of(" ,"); at != std::string_view::npos; at = text.find_first_not_of(" ,", at)) {
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), numbers.emplace_back());
+    if (error != std::errc() || !std::isfinite(numbers.back())) {
+      throw std::runtime_error(fmt::format("{}=\"{}\" is not a list of numbers", attribute.name(), text));
+    }
+    at = end - text.data();
+  }
+  return numbers;
+}
+
+Rect ToUnits(float x, float y, float width, float height) {
+  return {Vec2(x, -y - height) / kArtPixelsPerUnit, Vec2(x + width, -y) / kArtPixelsPerUnit};
+}
+
+std::optional<Rect> ReadFrame(pugi::xml_attribute attribute) {
+  if (!attribute) return std::nullopt;
+  const std::vector<float> box = NumbersIn(attribute);
+  if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
+    throw std::runtime_error(fmt::format("{} must be \"x y width height\"", attribute.name()));
+  }
+  return ToUnits(box[0], box[1], box[2], box[3]);
+}
+
+void ReadBorder(pugi::xml_attribute attribute, SvgFile::Hints& hints) {
+  if (!attribute) return;
+  std::vector<float> sides = NumbersIn(attribute);
+  if (sides.size() == 1) sides.assign(4, float{sides[0]});
+  if (sides.size() != 4) throw std::runtime_error("data-border must be one number or \"left top right bottom\"");
+  hints.borderMin = Vec2(sides[0], sides[3]) / kArtPixelsPerUnit;
+  hints.borderMax = Vec2(sides[2], sides[1]) / kArtPixelsPerUnit;
+}
+
+float ReadDensity(pugi::xml_attribute attribute) {
+  if (!attribute) return 1;
+  const std::vector<float> numbers = NumbersIn(attribute);
+  if (numbers.size() != 1 || numbers[0] <= 0) throw std::runtime_error("data-density must be a number above 0");
+  return numbers[0];
+}
+
+// librsvg's name for an element; null is the whole drawing.
+class Fragment {
+ public:
+  explicit Fragment(const std::string& id) : text_('#' + id) {}
+  const char* Get() const { return text_.size() > 1 ? text_.c_str() : nullptr; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+struct SvgFile::Document {
+  pugi::xml_document xml;
+  std::unordered_map<std::string, pugi::xml_node> elements;
+  std::optional<Rect> viewBox;
+  std::unique_ptr<RsvgHandle, Freed<g_object_unref>> handle;
+
+  void Index(pugi::xml_node root) {
+    VisitElements(root, [this](pugi::xml_node element) {
+      if (const pugi::xml_attribute id = element.attribute("id")) elements.emplace(id.value(), element);
+    });
+  }
+
+  // Only what is used is copied, because parsing the whole palette would cost more than most pictures.
+  void Borrow(pugi::xml_node user, pugi::xml_node definitions, const Document* palette) {
+    for (const std::string& id : ReferencesIn(user)) {
+      if (elements.contains(id)) continue;
+      if (!palette || !palette->elements.contains(id)) {
+        throw std::runtime_error(fmt::format("#{} is defined neither in the file nor in the palette", id));
+      }
+      const pugi::xml_node copy = definitions.append_copy(palette->elements.at(id));
+      Index(copy);
+      Borrow(copy, definitions, palette);
+    }
+  }
+
+  // Without a size or a viewBox, the coordinates of the drawing are those of the viewport.
+  void NormaliseRoot() {
+    pugi::xml_node root = xml.document_element();
+    viewBox = ReadFrame(root.attribute("viewBox"));
+    for (const char* name : {"viewBox", "width", "height"}) root.remove_attribute(name);
+    for (const auto& [name, value] : {std::pair{"xmlns", "http://www.w3.org/2000/svg"},
+                                      {"stroke-linejoin", "round"},
+                                      {"stroke-linecap", "round"}}) {
+      if (!root.attribute(name)) root.append_attribute(name) = value;
+    }
+  }
+
+  RsvgHandle* Handle() {
+    if (!handle) {
+      std::ostringstream stream;
+      xml.save(stream, "", pugi::format_raw);
+      const std::string text = std::move(stream).str();
+      GError* error = nullptr;
+      handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+      Check(handle != nullptr, error);
+    }
+    return handle.get();
+  }
+};
+
+SvgFile::SvgFile(const std::filesystem::path& file, const SvgFile* palette) : document_(std::make_unique<Document>()) {
+  if (const pugi::xml_parse_result result = document_->xml.load_file(file.c_str()); !result) {
+    throw std::runtime_error(fmt::format("{} at byte {}", result.description(), result.offset));
+  }
+  pugi::xml_node root = document_->xml.document_element();
+  if (std::string_view(root.name()) != "svg") throw std::runtime_error("the root element is not <svg>");
+  document_->NormaliseRoot();
+  document_->Index(root);
+  document_->Borrow(root, root.prepend_child("defs"), palette ? palette->document_.get() : nullptr);
+}
+
+SvgFile::~SvgFile() = default;
+
+SvgFile::Hints SvgFile::HintsOf(const std::string& id) const {
+  pugi::xml_node element = document_->xml.document_element();
+  Hints hints;
+  if (id.empty()) {
+    hints.frame = document_->viewBox;
+  } else {
+    const auto found = document_->elements.find(id);
+    if (found == document_->elements.end()) throw std::runtime_error(fmt::format("no element has the id \"{}\"", id));
+    element = found->second;
+    hints.frame = ReadFrame(element.attribute("data-frame"));
+  }
+  ReadBorder(element.attribute("data-border"), hints);
+  hints.density = ReadDensity(element.attribute("data-density"));
+  return hints;
+}
+
+std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
+  RsvgRectangle ink{};
+  GError* error = nullptr;
+  const bool measured =
+      rsvg_handle_get_geometry_for_layer(document_->Handle(), Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
+  Check(measured, error);
+  if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
+  return ToUnits(ink.x, ink.y, ink.width, ink.height);
+}
+
+Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height) const {
+  const std::unique_ptr<cairo_surface_t, Freed<cairo_surface_destroy>> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  const std::unique_ptr<cairo_t, Freed<cairo_destroy>> cairo(cairo_create(surface.get()));
+  const Vec2 size = area.Size() * kArtPixelsPerUnit;
+  cairo_scale(cairo.get(), width / size.x, height / size.y);
+  cairo_translate(cairo.get(), -area.min.x * kArtPixelsPerUnit, area.max.y * kArtPixelsPerUnit);
+
+  GError* error = nullptr;
+  const bool drawn = rsvg_handle_render_layer(document_->Handle(), cairo.get(), Fragment(id).Get(), &kViewport, &error);
+  Check(drawn, error);
+  cairo_surface_flush(surface.get());
+  return Image::FromCairo(cairo_image_surface_get_data(surface.get()), width, height,
+                          cairo_image_surface_get_stride(surface.get()));
+}
+
+void SvgFile::Rest() const { document_->handle.reset(); }
+
+}  // namespace grubbin
