@@ -1,0 +1,9 @@
+#pragma once
+
+namespace grubbin {
+
+class ComponentRegistry;
+
+void RegisterChamberObjectComponents(ComponentRegistry& registry);
+
+}  // namespace grubbin

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace grubbin {
+
+class ComponentRegistry;
+
+void RegisterCoreComponents(ComponentRegistry& registry);
+
+}  // namespace grubbin

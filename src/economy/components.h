@@ -1,0 +1,9 @@
+#pragma once
+
+namespace grubbin {
+
+class ComponentRegistry;
+
+void RegisterEconomyComponents(ComponentRegistry& registry);
+
+}  // namespace grubbin

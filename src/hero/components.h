@@ -1,0 +1,9 @@
+#pragma once
+
+namespace grubbin {
+
+class ComponentRegistry;
+
+void RegisterHeroComponents(ComponentRegistry& registry);
+
+}  // namespace grubbin
