@@ -1,5 +1,9 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
 #include "engine/render/lighting.h"
@@ -9,13 +13,14 @@
 
 namespace grubbin {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterEngineComponents(ComponentRegistry& registry) {
   // Drawing
   registry.Add<Camera, ClipRect, Light, Lighting, ShadowCaster, SpriteRenderer, Vignette>();
 
   // Text and skeletons
 
   // Physics and sound
+  registry.Add<Body, BoxCollider, CircleCollider, PolygonCollider, AudioSource, AudioListener>();
 
   // Services
 }

@@ -31,6 +31,7 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 inline float Length(Vec2 v) { return glm::length(v); }
 inline float Distance(Vec2 a, Vec2 b) { return glm::length(b - a); }
 inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 /// A vector too short to have a direction gives zero.
 inline Vec2 Normalized(Vec2 v) {

@@ -1,9 +1,12 @@
 #include "engine/host/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/engine_components.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/step_lists.h"
@@ -33,8 +36,10 @@ Engine::~Engine() {
 
 void Engine::Step(const std::function<void()>& draw) {
   Time::BeginFrame();
+  InputFeed::BeginFrame();
 
   StepLists::RunFixedUpdate();
+  Physics::Step();
 
   StepLists::RunFirstActive();
   StepLists::RunUpdate();
@@ -45,6 +50,7 @@ void Engine::Step(const std::function<void()>& draw) {
   if (draw) draw();
   SequenceScheduler::ResumeAtEndOfFrame();
   Stage::EndFrame();
+  Audio::Update();
 }
 
 void Engine::NotifyAppPause(bool paused) { StepLists::NotifyAppPause(paused); }
