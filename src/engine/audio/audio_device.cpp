@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_file.h"
 
@@ -142,6 +144,27 @@ class StreamedVoice final : public Voice {
   int queued_ = 0;
 };
 
+// The system's sound libraries print a page of errors when they find no device, and the game has its own line for that.
+class MutedErrorOutput {
+ public:
+  MutedErrorOutput() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedErrorOutput() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  MutedErrorOutput(const MutedErrorOutput&) = delete;
+  MutedErrorOutput& operator=(const MutedErrorOutput&) = delete;
+
+ private:
+  int saved_;
+};
+
 struct CloseDevice {
   void operator()(ALCdevice* device) const { alcCloseDevice(device); }
 };
@@ -208,6 +231,7 @@ class OpenAlDevice final : public AudioDevice {
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
   // Headphone filtering would colour the sounds of a flat world for no gain.
   constexpr std::array kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+  const MutedErrorOutput muted;
   return OpenAlDevice::Open(DeviceHandle(alcOpenDevice(nullptr)), kAttributes);
 }
 
