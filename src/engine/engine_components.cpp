@@ -10,6 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vignette.h"
 #include "engine/scene/component_type.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/text.h"
 
 namespace grubbin {
 
@@ -18,6 +20,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera, ClipRect, Light, Lighting, ShadowCaster, SpriteRenderer, Vignette>();
 
   // Text and skeletons
+  registry.Add<Skeleton, Text>();
 
   // Physics and sound
   registry.Add<Body, BoxCollider, CircleCollider, PolygonCollider, AudioSource, AudioListener>();

@@ -71,7 +71,8 @@ Image PhotographScene(Engine& engine, const Options& options) {
 
 int Run(const Options& options) {
   EngineSettings settings{.contentFolders = BuildInfo::ContentFolders()};
-  settings.contentFolders.insert(settings.contentFolders.end(), options.extraContent.begin(), options.extraContent.end());
+  settings.contentFolders.insert(settings.contentFolders.end(), options.extraContent.begin(),
+                                 options.extraContent.end());
   Engine engine(std::move(settings));
 
   const Image image = options.scene.empty() ? PhotographSheet(options) : PhotographScene(engine, options);

@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/step_lists.h"
 #include "engine/sequence/sequence_scheduler.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace grubbin {
 namespace {
@@ -45,6 +46,7 @@ void Engine::Step(const std::function<void()>& draw) {
   StepLists::RunUpdate();
 
   SequenceScheduler::ResumeDue();
+  Skeleton::AdvanceAll(kFrameTime);
 
   StepLists::RunLateUpdate();
   if (draw) draw();

@@ -65,7 +65,7 @@ void QuadList::AddQuad(unsigned texture, Rect uv, Rect target, const Affine& toW
   if (runs_.empty() || runs_.back().state != state_) runs_.push_back({state_, static_cast<int>(vertices_.size() / 4)});
   ++runs_.back().quadCount;
 
-  Image::Pixel color = Premultiplied(renderer_->color * tint);
+  Image::Pixel color = Premultiplied(renderer_->Tint() * tint);
   // Premultiplied colour without alpha hides nothing of what is behind it.
   if (renderer_->additive) color.a = 0;
   const float hurted = Clamp01(renderer_->hurted);

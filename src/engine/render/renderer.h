@@ -44,6 +44,8 @@ class Renderer : public Component {
 
   /// Called only in frames that are drawn, and only when in view, so it must change nothing that the game can see.
   virtual void Emit(QuadSink& sink) const = 0;
+  /// What multiplies every quad that it emits.
+  virtual Color Tint() const { return color; }
   /// Calls Sprite::Preload on whatever it may come to show.
   virtual void Preload() const {}
 

@@ -8,7 +8,7 @@
 namespace grubbin {
 namespace {
 
-constexpr std::array<std::string_view, 9> kSettings = {"from", "with",   "view", "length", "speed",
+constexpr std::array<std::string_view, 9> kSettings = {"from", "with",   "view", "length",  "speed",
                                                        "add",  "events", "keep", "strength"};
 
 BoneProperty PropertyOf(const Data& line, std::string_view name) {

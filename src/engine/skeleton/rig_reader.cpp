@@ -112,7 +112,8 @@ class RigReader {
     WithKey(file, "speed", [&](const Data& speed) {
       for (auto& [name, animation] : rig_.animations) animation.Stretch(1 / PositiveNumber(speed));
     });
-    WithKey(file, "setup", [&](const Data& setup) { reader.Read(setup).Apply(0, false, Pose(rig_.setup), rig_.setup); });
+    WithKey(file, "setup",
+            [&](const Data& setup) { reader.Read(setup).Apply(0, false, Pose(rig_.setup), rig_.setup); });
     WithEntries(file, "animations", [&](const Data& entry) {
       rig_.animations.insert_or_assign(entry.Key(), reader.Read(entry));
       if (own) rig_.ownAnimations.push_back(entry.Key());

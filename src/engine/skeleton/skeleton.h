@@ -29,6 +29,8 @@ class Skeleton : public Renderer {
  public:
   void Describe(Fields& fields) override;
   void OnLoaded(std::string_view contentPath) override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   /// Replaces what the track played. An unknown name is a reported problem, changes nothing and gives false.
   bool SetAnimation(int track, std::string_view name, bool loop);
@@ -72,10 +74,6 @@ class Skeleton : public Renderer {
 
   /// The track and the name of an animation's event. A handler may do anything to the skeleton.
   Event<int, const std::string&> onEvent;
-
- protected:
-  void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   struct PlacedBone {

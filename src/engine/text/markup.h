@@ -10,9 +10,9 @@
 namespace grubbin {
 
 struct TextStyle {
-  float size = 1;                    // Relative to the label's size.
-  std::optional<Color> color;  // None keeps the label's colour.
-  std::optional<float> lineHeight;   // Relative to a plain line; none lets a line grow with what is in it.
+  float size = 1;                   // Relative to the label's size.
+  std::optional<Color> color;       // None keeps the label's colour.
+  std::optional<float> lineHeight;  // Relative to a plain line; none lets a line grow with what is in it.
 
   bool operator==(const TextStyle&) const = default;
 };

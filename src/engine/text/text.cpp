@@ -32,8 +32,14 @@ struct Format {
 };
 
 Format FormatOf(const Text& label) {
-  return {std::max(label.size, kSmallestSize), label.bold, label.lineSpacing, label.align, label.box, label.wrap,
-          std::clamp(label.minScale, kSmallestSize, 1.0f), *languageTag};
+  return {std::max(label.size, kSmallestSize),
+          label.bold,
+          label.lineSpacing,
+          label.align,
+          label.box,
+          label.wrap,
+          std::clamp(label.minScale, kSmallestSize, 1.0f),
+          *languageTag};
 }
 
 float IconAspect(const std::string& name) {

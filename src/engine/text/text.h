@@ -47,6 +47,7 @@ class Text : public Renderer {
 
   Rect LocalBounds() const override;
   void Emit(QuadSink& sink) const override;
+  Color Tint() const override { return kWhite.WithAlpha(color.a); }
 
   std::string text;
   /// The font's size in units; a line is 1.22 times as high.
@@ -75,7 +76,6 @@ class Text : public Renderer {
   struct Block;
   struct Raster;
 
-  Color Tint() const override { return {1, 1, 1, color.a}; }
   const Block& CurrentBlock() const;
 
   mutable std::unique_ptr<Block> block_;

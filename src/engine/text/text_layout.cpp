@@ -87,7 +87,8 @@ std::span<PangoGlyphInfo> GlyphsOf(const PangoGlyphItem& run) {
 
 std::vector<const PangoGlyphItem*> RunsOf(const PangoLayoutLine& line) {
   std::vector<const PangoGlyphItem*> runs;
-  for (const GSList* link = line.runs; link; link = link->next) runs.push_back(static_cast<PangoGlyphItem*>(link->data));
+  for (const GSList* link = line.runs; link; link = link->next)
+    runs.push_back(static_cast<PangoGlyphItem*>(link->data));
   return runs;
 }
 
