@@ -7,25 +7,20 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
-// With no display SDL quietly falls back on a driver that shows nothing, which only helps someone who asked for it.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
-}
+// Left to itself, SDL ends up with a driver that shows nothing when there is no display, and Wayland's library prints a
+// complaint of its own outside a desktop session. SDL_VIDEODRIVER in the environment still has the last word.
+const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm"; }
 
 }  // namespace
 
 GlContext::Video::Video(bool needsDisplay) {
   // Signals are the host's to handle.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (!needsDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, needsDisplay ? DisplayDrivers() : "offscreen",
+                          needsDisplay ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
   const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
-  if (!needsDisplay) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (result != 0) Fail("No usable display");
-  if (needsDisplay && FellBackToNoDisplay()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("No usable display (--headless runs without one)");
-  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (result != 0) Fail(needsDisplay ? "No usable display (--headless runs without one)" : "Cannot draw off screen");
 }
 
 GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

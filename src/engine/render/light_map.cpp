@@ -10,17 +10,20 @@ constexpr float kCellSize = 0.16f;
 constexpr float kMaxCells = 512;
 
 // What is left of the light in the corners under a full vignette: the edges sink into night blue, not black.
-constexpr Vec3 kVignetteTint(0.2f, 0.22f, 0.46f);
+constexpr Vec3 kVignetteTint(0.2f, 0.24f, 0.6f);
 // Distances from the centre, where the middle of an edge is at 1.
 constexpr float kVignetteStart = 0.35f;
 constexpr float kVignetteFull = 1.5f;
+
+// How far above daylight many lights together can go.
+constexpr float kHeadroom = 0.7f;
+static_assert(1 + kHeadroom <= LightMap::kRange);
 
 // The distance is squared, and 1 at the light's rim.
 float Falloff(float squaredDistance) { return (1 - squaredDistance) * (1 - squaredDistance); }
 
 // Lights that overlap would burn a picture out, so what exceeds plain daylight counts less and less.
 float Compress(float light) {
-  constexpr float kHeadroom = LightMap::kRange - 1;
   const float excess = light - 1;
   return excess <= 0 ? light : 1 + kHeadroom * excess / (kHeadroom + excess);
 }

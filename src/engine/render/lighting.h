@@ -13,7 +13,7 @@ class Lighting : public Component {
   void Describe(Fields& fields) override;
 
   /// Alpha plays no part.
-  Color ambientColor{0.72f, 0.76f, 0.84f, 1};
+  Color ambientColor{0.78f, 0.8f, 0.86f, 1};
 };
 
 /// A pool of light that fades from its centre to the rim of an ellipse. Switch it with the enabled flag.
@@ -27,10 +27,12 @@ class Light : public Component {
   Rect Bounds() const;
 
   /// Alpha multiplies the intensity.
-  Color color{1, 0.85f, 0.6f, 1};
+  Color color{1, 0.72f, 0.38f, 1};
   float intensity = 0.6f;
   /// The ellipse's full width and height in world units, whatever the node's scale.
   Vec2 size{8, 8};
+  /// The share of its size that it loses and regains like a flame, for a light that nothing else animates.
+  float flicker = 0;
   bool castsShadows = true;
 
  private:

@@ -170,6 +170,19 @@ void QuadDrawer::Draw(const QuadList& quads, Rect view) {
     glBindTexture(GL_TEXTURE_2D, run.state.texture);
     glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT, Offset(run.firstQuad * 6 * sizeof(GLuint)));
   }
+  if (light_ && !vertices.empty()) WarmUp();
+}
+
+// Drivers compile a shader when it first draws. Better with the first lit frame, behind a fade, than at the first hit.
+void QuadDrawer::WarmUp() {
+  for (const bool lit : {false, true}) {
+    for (const bool effects : {false, true}) {
+      if (programs_[ProgramIndex({lit, effects})] != 0) continue;
+      Use({lit, effects});
+      Scissor({});
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+  }
 }
 
 void QuadDrawer::ReserveIndices(std::size_t quadCount) {

@@ -25,6 +25,7 @@ class QuadDrawer {
 
  private:
   void ReserveIndices(std::size_t quadCount);
+  void WarmUp();
   void Use(QuadList::Shading shading);
   void Clip(Rect clip, Rect view) const;
 

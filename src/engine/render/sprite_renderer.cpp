@@ -55,10 +55,17 @@ void SpriteRenderer::EmitSlices(QuadSink& sink, const Affine& toWorld) const {
   const Vec2 fit = target.Size() / glm::max(hints.borderMin + hints.borderMax, target.Size());
   const auto from = CutsOf(sprite.Bounds(), hints.borderMin, hints.borderMax);
   const auto to = CutsOf(target, hints.borderMin * fit, hints.borderMax * fit);
+  // The middle is read from a texel further in, or stretching it would smear the border's colour across it.
+  const Vec2 texel = glm::min(Vec2(1 / (sink.Density() * hints.density)), (from[2] - from[1]) / 2.0f);
+  const auto middle =
+      CutsOf({from[1], from[2]}, glm::min(texel, hints.borderMin), glm::min(texel, hints.borderMax));
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect slice = SliceOf(to, column, row);
-      if (slice.Size().x > 0 && slice.Size().y > 0) sink.AddPart(sprite, SliceOf(from, column, row), slice, toWorld);
+      if (slice.Size().x <= 0 || slice.Size().y <= 0) continue;
+      const Rect across = SliceOf(column == 1 ? middle : from, column, row);
+      const Rect upward = SliceOf(row == 1 ? middle : from, column, row);
+      sink.AddPart(sprite, {{across.min.x, upward.min.y}, {across.max.x, upward.max.y}}, slice, toWorld);
     }
   }
 }
