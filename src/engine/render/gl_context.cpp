@@ -11,6 +11,11 @@ namespace {
 // complaint of its own outside a desktop session. SDL_VIDEODRIVER in the environment still has the last word.
 const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm"; }
 
+// Mesa leaks a little each time that it is unloaded, and a test process makes one context after another.
+void KeepDriverLoaded() {
+  [[maybe_unused]] static const bool kKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 GlContext::Video::Video(bool needsDisplay) {
@@ -25,7 +30,10 @@ GlContext::Video::Video(bool needsDisplay) {
 
 GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-GlContext::GlContext() : video_(false) { Open("", 1, 1, SDL_WINDOW_HIDDEN); }
+GlContext::GlContext() : video_(false) {
+  Open("", 1, 1, SDL_WINDOW_HIDDEN);
+  KeepDriverLoaded();
+}
 
 GlContext::GlContext(const std::string& title, int width, int height, bool fullscreen) : video_(true) {
   Open(title, width, height,

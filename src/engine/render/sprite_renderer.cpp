@@ -57,8 +57,7 @@ void SpriteRenderer::EmitSlices(QuadSink& sink, const Affine& toWorld) const {
   const auto to = CutsOf(target, hints.borderMin * fit, hints.borderMax * fit);
   // The middle is read from a texel further in, or stretching it would smear the border's colour across it.
   const Vec2 texel = glm::min(Vec2(1 / (sink.Density() * hints.density)), (from[2] - from[1]) / 2.0f);
-  const auto middle =
-      CutsOf({from[1], from[2]}, glm::min(texel, hints.borderMin), glm::min(texel, hints.borderMax));
+  const auto middle = CutsOf({from[1], from[2]}, glm::min(texel, hints.borderMin), glm::min(texel, hints.borderMax));
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect slice = SliceOf(to, column, row);
