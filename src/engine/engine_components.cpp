@@ -24,8 +24,6 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 
   // Physics and sound
   registry.Add<Body, BoxCollider, CircleCollider, PolygonCollider, AudioSource, AudioListener>();
-
-  // Services
 }
 
 }  // namespace grubbin

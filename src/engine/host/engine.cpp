@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/step_lists.h"
 #include "engine/sequence/sequence_scheduler.h"
+#include "engine/services/services.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace grubbin {
@@ -28,6 +29,8 @@ Engine::Engine(EngineSettings settings) {
   Random::Seed(settings.seed);
   RegisterEngineComponents(settings.components);
   Resources::Mount(settings.contentFolders, std::move(settings.components));
+  // Last, so that a start that fails for another reason has not touched the saves.
+  services_ = std::make_unique<Services>(std::move(settings.services));
 }
 
 Engine::~Engine() {
@@ -38,6 +41,7 @@ Engine::~Engine() {
 void Engine::Step(const std::function<void()>& draw) {
   Time::BeginFrame();
   InputFeed::BeginFrame();
+  services_->Pump();
 
   StepLists::RunFixedUpdate();
   Physics::Step();

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/host/launch.h"
 #include "engine/scene/component_type.h"
+#include "engine/services/service_settings.h"
 
 namespace grubbin {
+
+class Services;
 
 struct EngineSettings {
   /// A later folder's files hide an earlier one's.
@@ -17,6 +21,7 @@ struct EngineSettings {
   ComponentRegistry components;
   std::uint64_t seed = 1;
   Launch launch;
+  ServiceSettings services;
 };
 
 /// One run of the game, with no window of its own. Only one may exist at a time; the next one starts from nothing.
@@ -32,6 +37,9 @@ class Engine {
   void Step(const std::function<void()>& draw = {});
   /// Only between frames.
   void NotifyAppPause(bool paused);
+
+ private:
+  std::unique_ptr<Services> services_;
 };
 
 }  // namespace grubbin

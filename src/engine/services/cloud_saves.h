@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/services/completion.h"
+
+namespace grubbin {
+
+/// Named saved games that are kept away from this machine. Every completion arrives, on a later frame; a `bool` tells
+/// whether the step went well. Nothing works before signing in.
+class CloudSaves {
+ public:
+  virtual ~CloudSaves() = default;
+
+  virtual void SignIn(Completion<bool> done) = 0;
+  virtual bool IsSignedIn() const = 0;
+  /// "" while signed out.
+  virtual std::string UserName() const = 0;
+
+  /// The first step of every transfer. A name holds only ASCII letters, digits, "_" and "."; one that was never
+  /// written opens too, and reads as empty.
+  virtual void Open(const std::string& name, Completion<bool> done) = 0;
+  /// Gives none on a failure.
+  virtual void Read(const std::string& name, Completion<std::optional<std::string>> done) = 0;
+  /// A failure leaves the old data whole.
+  virtual void Write(const std::string& name, const std::string& data, Completion<bool> done) = 0;
+  virtual void Delete(const std::string& name, Completion<bool> done) = 0;
+
+  /// Lets the player look through the saved games, and delete them, outside the game.
+  virtual void ShowList() = 0;
+
+  virtual void Pump() {}
+};
+
+}  // namespace grubbin

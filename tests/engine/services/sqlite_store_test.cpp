@@ -1,0 +1,204 @@
+#include "engine/services/sqlite_store.h"
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/services/services.h"
+#include "support/test_engine.h"
+
+namespace grubbin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string BytesOf(const fs::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+constexpr int kRecordsInASave = 12;
+
+std::string RecordOfSave(int save) { return std::string(20'000 + save % 7 * 3'000, 'a' + save % 26); }
+
+bool CommitSave(KeyValueStore& store, int save) {
+  store.Set("save", std::to_string(save));
+  for (int i = 0; i < kRecordsInASave; ++i) store.Set(std::to_string(i), RecordOfSave(save));
+  return store.Commit();
+}
+
+/// The number of the save in the store, once every record has been seen to belong to it.
+int WholeSaveIn(const fs::path& folder) {
+  const SqliteStore store(folder);
+  EXPECT_FALSE(store.SetAsideFile());
+  const int save = std::stoi(store.Get("save").value());
+  for (int i = 0; i < kRecordsInASave; ++i) EXPECT_TRUE(store.Get(std::to_string(i)) == RecordOfSave(save));
+  return save;
+}
+
+TEST(SqliteStore, OnlyCommittedChangesOutliveIt) {
+  const TempFolder home;
+  const fs::path folder = home.Path() / "not/yet/there";
+  const std::string awkward("a\0'\xff\n", 5);
+  {
+    SqliteStore store(folder);
+    store.Set("awkward", awkward);
+    store.Set("empty", "");
+    store.Set("deleted", "x");
+    ASSERT_TRUE(store.Commit());
+    store.Delete("deleted");
+    ASSERT_TRUE(store.Commit());
+    store.DeleteAll();
+    store.Set("late", "x");
+    EXPECT_THAT(store.Keys(), ElementsAre("late"));
+  }
+  const SqliteStore store(folder);
+  EXPECT_THAT(store.Keys(), ElementsAre("awkward", "empty"));
+  EXPECT_EQ(store.Get("awkward"), awkward);
+  EXPECT_EQ(store.Get("empty"), "");
+}
+
+TEST(SqliteStore, AKillDuringCommitsLeavesOneWholeSave) {
+  const TempFolder folder;
+  {
+    SqliteStore store(folder.Path());
+    ASSERT_TRUE(CommitSave(store, 0));
+  }
+  std::mt19937 random(1);
+  for (int round = 0; round < 40; ++round) {
+    const int before = WholeSaveIn(folder.Path());
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const FileDescriptor fromChild(ends[0]);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SqliteStore store(folder.Path());
+      for (int save = before + 1; CommitSave(store, save) && write(ends[1], "!", 1) == 1;) ++save;
+      _exit(1);
+    }
+    close(ends[1]);
+
+    char mark = 0;
+    ASSERT_EQ(read(fromChild.Get(), &mark, 1), 1);
+    usleep(random() % 8'000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    int confirmed = before + 1;
+    while (read(fromChild.Get(), &mark, 1) == 1) ++confirmed;
+    EXPECT_THAT(WholeSaveIn(folder.Path()), testing::AnyOf(confirmed, confirmed + 1));
+  }
+}
+
+TEST(SqliteStore, AFullDiskFailsTheCommitAndTheNextOneMakesUpForIt) {
+  const TempFolder folder;
+  const TempFolder snapshot;
+  {
+    SqliteStore store(folder.Path());
+    ASSERT_TRUE(CommitSave(store, 0));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{fs::file_size(folder.Path() / SqliteStore::kFileName) + 30'000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool committed = CommitSave(store, 6);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(committed);
+    fs::copy(folder.Path(), snapshot.Path());
+    EXPECT_TRUE(store.Commit());
+  }
+  EXPECT_EQ(WholeSaveIn(snapshot.Path()), 0);
+  EXPECT_EQ(WholeSaveIn(folder.Path()), 6);
+}
+
+TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameAndThePlayerIsTold) {
+  const TempFolder folder;
+  {
+    SqliteStore store(folder.Path());
+    ASSERT_TRUE(CommitSave(store, 0));
+  }
+  const std::string good = BytesOf(folder.Path() / SqliteStore::kFileName);
+  const std::string damages[] = {
+      "This is a shopping list, and no database at all.",
+      good.substr(0, good.size() / 2),
+      std::string(good).replace(4096, 8192, 8192, '\x7f'),
+  };
+  const auto keptAs = [&](int index) { return folder.Path() / fmt::format("saves-damaged-{}.db", index + 1); };
+
+  for (int i = 0; i < std::ssize(damages); ++i) {
+    folder.Write(SqliteStore::kFileName, damages[i]);
+    const Services services({.dataFolder = folder.Path()});
+    EXPECT_THAT(Services::Notice(), testing::Optional(HasSubstr(keptAs(i))));
+    EXPECT_TRUE(Services::GetStore().Keys().empty());
+    EXPECT_TRUE(CommitSave(Services::GetStore(), i));
+  }
+  for (int i = 0; i < std::ssize(damages); ++i) EXPECT_TRUE(BytesOf(keptAs(i)) == damages[i]) << i;
+
+  const Services services({.dataFolder = folder.Path()});
+  EXPECT_EQ(Services::Notice(), std::nullopt);
+  EXPECT_EQ(Services::GetStore().Get("save"), "2");
+}
+
+TEST(SqliteStore, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
+  const TempFolder folder;
+  {
+    SqliteStore first(folder.Path());
+    EXPECT_THAT([&] { SqliteStore second(folder.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_TRUE(CommitSave(first, 3));
+  }
+  EXPECT_EQ(WholeSaveIn(folder.Path()), 3);
+}
+
+TEST(SqliteStore, AnUnusableFolderGivesOneLineAndChangesNothing) {
+  const TempFolder home;
+  home.Write("file", "");
+  for (const char* name : {"folder", "database"}) {
+    SqliteStore store(home.Path() / name);
+    ASSERT_TRUE(CommitSave(store, 5));
+  }
+  const fs::perms readOnly =
+      fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  fs::permissions(home.Path(), fs::perms::all);
+  fs::permissions(home.Path() / "folder", readOnly);
+  fs::permissions(home.Path() / "database", fs::perms::all);
+  fs::permissions(home.Path() / "database" / SqliteStore::kFileName, readOnly);
+
+  // In a process of its own, because the superuser has to become somebody else to be refused anything.
+  const auto tryToOpen = [](const fs::path& folder) {
+    constexpr uid_t kNobody = 65534;
+    if (getuid() == 0 && setuid(kNobody) != 0) _exit(2);
+    try {
+      SqliteStore store(folder);
+    } catch (const std::runtime_error& error) {
+      std::fputs(error.what(), stderr);
+      _exit(1);
+    }
+    _exit(0);
+  };
+  for (const char* name : {"file/below", "folder", "database"}) {
+    EXPECT_EXIT(tryToOpen(home.Path() / name), testing::ExitedWithCode(1),
+                fmt::format("^Cannot keep saved games in [^\n]*{}: [^\n]*$", name));
+  }
+
+  fs::permissions(home.Path() / "folder", fs::perms::all);
+  fs::permissions(home.Path() / "database" / SqliteStore::kFileName, fs::perms::all);
+  EXPECT_EQ(WholeSaveIn(home.Path() / "folder"), 5);
+  EXPECT_EQ(WholeSaveIn(home.Path() / "database"), 5);
+}
+
+}  // namespace
+}  // namespace grubbin
