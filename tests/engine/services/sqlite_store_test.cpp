@@ -26,6 +26,17 @@ std::string BytesOf(const fs::path& file) {
   return bytes.str();
 }
 
+/// The superuser is refused nothing, so it becomes somebody else for as long as this lives.
+class OrdinaryUser {
+ public:
+  OrdinaryUser() { EXPECT_TRUE(!wasRoot_ || setresuid(kNobody, kNobody, 0) == 0); }
+  ~OrdinaryUser() { EXPECT_TRUE(!wasRoot_ || setresuid(0, 0, 0) == 0); }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool wasRoot_ = getuid() == 0;
+};
+
 constexpr int kRecordsInASave = 12;
 
 std::string RecordOfSave(int save) { return std::string(20'000 + save % 7 * 3'000, 'a' + save % 26); }
@@ -177,21 +188,11 @@ TEST(SqliteStore, AnUnusableFolderGivesOneLineAndChangesNothing) {
   fs::permissions(home.Path() / "database", fs::perms::all);
   fs::permissions(home.Path() / "database" / SqliteStore::kFileName, readOnly);
 
-  // In a process of its own, because the superuser has to become somebody else to be refused anything.
-  const auto tryToOpen = [](const fs::path& folder) {
-    constexpr uid_t kNobody = 65534;
-    if (getuid() == 0 && setuid(kNobody) != 0) _exit(2);
-    try {
-      SqliteStore store(folder);
-    } catch (const std::runtime_error& error) {
-      std::fputs(error.what(), stderr);
-      _exit(1);
-    }
-    _exit(0);
-  };
   for (const char* name : {"file/below", "folder", "database"}) {
-    EXPECT_EXIT(tryToOpen(home.Path() / name), testing::ExitedWithCode(1),
-                fmt::format("^Cannot keep saved games in [^\n]*{}: [^\n]*$", name));
+    const OrdinaryUser user;
+    const std::string line = fmt::format("Cannot keep saved games in [^\n]*{}: [^\n]*", name);
+    EXPECT_THAT([&] { SqliteStore store(home.Path() / name); },
+                ThrowsMessage<std::runtime_error>(testing::MatchesRegex(line)));
   }
 
   fs::permissions(home.Path() / "folder", fs::perms::all);
