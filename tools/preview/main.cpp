@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/game_components.h"
 #include "engine/base/problems.h"
 #include "engine/host/build_info.h"
 #include "engine/host/engine.h"
@@ -70,7 +71,7 @@ Image PhotographScene(Engine& engine, const Options& options) {
 }
 
 int Run(const Options& options) {
-  EngineSettings settings{.contentFolders = BuildInfo::ContentFolders()};
+  EngineSettings settings{.contentFolders = BuildInfo::ContentFolders(), .components = GameComponents()};
   settings.contentFolders.insert(settings.contentFolders.end(), options.extraContent.begin(),
                                  options.extraContent.end());
   Engine engine(std::move(settings));

@@ -54,7 +54,7 @@ class QuadList final : public QuadSink {
 
   void Add(const Sprite& sprite, const Affine& toWorld, Color tint) override;
   void AddPart(const Sprite& sprite, Rect part, Rect target, const Affine& toWorld, Color tint) override;
-  float Density() const override { return pictures_.Density(); }
+  float Density() const override { return pictures_.Density() * std::max(1.0f, std::floor(zoom_)); }
 
  private:
   std::optional<PictureCache::Placement> Place(const Sprite& sprite, const Affine& toWorld, Color tint);

@@ -17,7 +17,7 @@ class QuadSink {
   virtual void Add(const Sprite& sprite, const Affine& toWorld, Color tint = kWhite) = 0;
   /// The area `part` of the sprite's bounds, stretched over the area `target`.
   virtual void AddPart(const Sprite& sprite, Rect part, Rect target, const Affine& toWorld, Color tint = kWhite) = 0;
-  /// How many pixels a unit is good for a texture that is shown at scale 1. It changes only with the window's size.
+  /// How many pixels a unit is good for a texture that is shown at scale 1. It changes seldom, and only in steps.
   virtual float Density() const = 0;
 
  protected:

@@ -16,9 +16,10 @@ struct Freed {
   void operator()(auto* object) const { Free(object); }
 };
 
-// The drawing is laid out in a viewport of this size with one user unit to a pixel. What lies outside it is still
-// drawn and measured.
+// The drawing is measured in a viewport of this size with one user unit to a pixel. What lies outside it still counts.
 constexpr RsvgRectangle kViewport = {0, 0, 1000, 1000};
+// A group that is put around the whole drawing, to move it by.
+constexpr const char* kCanvasId = "grubbin-canvas";
 
 void Check(bool succeeded, GError* error) {
   const std::unique_ptr<GError, Freed<g_error_free>> owned(error);
@@ -142,6 +143,25 @@ struct SvgFile::Document {
     }
   }
 
+  void WrapInCanvas() {
+    pugi::xml_node root = xml.document_element();
+    pugi::xml_node canvas = root.prepend_child("g");
+    canvas.append_attribute("id") = kCanvasId;
+    while (const pugi::xml_node child = canvas.next_sibling()) canvas.append_move(child);
+  }
+
+  // librsvg cuts whatever has an opacity, a mask or a filter to the viewport, and half of a drawing lies at negative
+  // coordinates. So the drawing is moved into the viewport, where Cairo's transform would move the viewport with it.
+  RsvgHandle* HandleMovedBy(Vec2 scale, Vec2 shift) {
+    const std::string style =
+        fmt::format("#{} {{transform: matrix({}, 0, 0, {}, {}, {})}}", kCanvasId, scale.x, scale.y, shift.x, shift.y);
+    GError* error = nullptr;
+    const bool styled =
+        rsvg_handle_set_stylesheet(Handle(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
+    Check(styled, error);
+    return Handle();
+  }
+
   RsvgHandle* Handle() {
     if (!handle) {
       std::ostringstream stream;
@@ -164,6 +184,7 @@ SvgFile::SvgFile(const std::filesystem::path& file, const SvgFile* palette) : do
   document_->NormaliseRoot();
   document_->Index(root);
   document_->Borrow(root, root.prepend_child("defs"), palette ? palette->document_.get() : nullptr);
+  document_->WrapInCanvas();
 }
 
 SvgFile::~SvgFile() = default;
@@ -187,8 +208,8 @@ SvgFile::Hints SvgFile::HintsOf(const std::string& id) const {
 std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
   RsvgRectangle ink{};
   GError* error = nullptr;
-  const bool measured =
-      rsvg_handle_get_geometry_for_layer(document_->Handle(), Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
+  RsvgHandle* handle = document_->HandleMovedBy(Vec2(1), Vec2(0));
+  const bool measured = rsvg_handle_get_geometry_for_layer(handle, Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
   Check(measured, error);
   if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
   return ToUnits(ink.x, ink.y, ink.width, ink.height);
@@ -198,12 +219,13 @@ Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height
   const std::unique_ptr<cairo_surface_t, Freed<cairo_surface_destroy>> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   const std::unique_ptr<cairo_t, Freed<cairo_destroy>> cairo(cairo_create(surface.get()));
-  const Vec2 size = area.Size() * kArtPixelsPerUnit;
-  cairo_scale(cairo.get(), width / size.x, height / size.y);
-  cairo_translate(cairo.get(), -area.min.x * kArtPixelsPerUnit, area.max.y * kArtPixelsPerUnit);
+  const Vec2 pixelsPerUnit = Vec2(width, height) / area.Size();
+  RsvgHandle* handle =
+      document_->HandleMovedBy(pixelsPerUnit / kArtPixelsPerUnit, Vec2(-area.min.x, area.max.y) * pixelsPerUnit);
+  const RsvgRectangle viewport = {0, 0, static_cast<double>(width), static_cast<double>(height)};
 
   GError* error = nullptr;
-  const bool drawn = rsvg_handle_render_layer(document_->Handle(), cairo.get(), Fragment(id).Get(), &kViewport, &error);
+  const bool drawn = rsvg_handle_render_layer(handle, cairo.get(), Fragment(id).Get(), &viewport, &error);
   Check(drawn, error);
   cairo_surface_flush(surface.get());
   return Image::FromCairo(cairo_image_surface_get_data(surface.get()), width, height,

@@ -9,7 +9,7 @@ namespace {
 int Occurrences(const TrackEntry& entry, const AnimationEvent& event, double time) {
   const double rounds = time / entry.Duration();
   if (!entry.loop) return rounds > event.at || rounds >= 1 ? 1 : 0;
-  return static_cast<int>(std::ceil(rounds - event.at));
+  return std::max(0, static_cast<int>(std::ceil(rounds - event.at)));
 }
 
 }  // namespace
