@@ -209,7 +209,8 @@ std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
   RsvgRectangle ink{};
   GError* error = nullptr;
   RsvgHandle* handle = document_->HandleMovedBy(Vec2(1), Vec2(0));
-  const bool measured = rsvg_handle_get_geometry_for_layer(handle, Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
+  const bool measured =
+      rsvg_handle_get_geometry_for_layer(handle, Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
   Check(measured, error);
   if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
   return ToUnits(ink.x, ink.y, ink.width, ink.height);

@@ -46,6 +46,13 @@ TEST(Sprite, AnElementIsDrawnAloneWithInheritedStyleAndThePalette) {
   EXPECT_EQ(fill.a, 1);
 }
 
+TEST(Sprite, ATranslucentShapeIsWholeOnBothSidesOfThePivot) {
+  TestEngine engine(TestFiles{{"Art/veil.svg", R"(<svg><circle r="40" opacity=".5"/></svg>)"}});
+  const Image image = Sprite("veil").Rasterise(80, 80);
+  EXPECT_NEAR(image.GetPixel(25, 55).a, 0.5f, 0.01f);
+  EXPECT_NEAR(image.GetPixel(55, 25).a, 0.5f, 0.01f);
+}
+
 TEST(Sprite, ABadPictureIsReportedAndEmpty) {
   TestEngine engine(kArt);
   for (const auto& [name, complaint] : {std::pair{"absent", "no file Art/absent.svg"},

@@ -49,7 +49,9 @@ struct PartRecorder final : QuadSink {
   void Add(const Sprite& sprite, const Affine&, Color) override {
     ids.push_back(sprite.Name().substr(sprite.Name().find('#') + 1));
   }
-  void AddPart(const Sprite& sprite, Rect, Rect, const Affine& toWorld, Color tint) override { Add(sprite, toWorld, tint); }
+  void AddPart(const Sprite& sprite, Rect, Rect, const Affine& toWorld, Color tint) override {
+    Add(sprite, toWorld, tint);
+  }
   float Density() const override { return kArtPixelsPerUnit; }
 
   std::vector<std::string> ids;
@@ -94,7 +96,8 @@ TEST_F(SkeletonTest, AnimationsAreDerivedFromOthersAndFromSets) {
     const char* name;
     float seconds;
     Vec2 body;
-  } cases[] = {{"slide_left", 0.5f, {-0.5f, 1}}, {"weak", 2, {0.25f, 0.5f}}, {"both", 0.75f, {0.8f, 1}}, {"shared", 1, {1, 0}}};
+  } cases[] = {
+      {"slide_left", 0.5f, {-0.5f, 1}}, {"weak", 2, {0.25f, 0.5f}}, {"both", 0.75f, {0.8f, 1}}, {"shared", 1, {1, 0}}};
   for (const auto& [name, seconds, body] : cases) {
     skeleton_.SetAnimation(0, name, false);
     skeleton_.Advance(seconds);
