@@ -9,7 +9,7 @@
 namespace grubbin {
 
 class AudioSource;
-class ChamberLow;
+struct ChamberLow;
 class MyMusic;
 
 /// Plays one track at a time, and switches between a chamber's exploration music, its battle music and boss music.

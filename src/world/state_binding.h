@@ -42,38 +42,39 @@ void BindHandler(std::function<SlotResult()>& slot, Kind& kind, Result (Declarer
 #define GRUBBIN_RESCAN4(...) GRUBBIN_RESCAN1(GRUBBIN_RESCAN1(GRUBBIN_RESCAN1(GRUBBIN_RESCAN1(__VA_ARGS__))))
 #define GRUBBIN_RESCAN1(...) __VA_ARGS__
 
-#define GRUBBIN_BIND_HANDLER(state, event)                                                               \
-  if constexpr (requires { &Kind::state##_##event; }) {                                                  \
+#define GRUBBIN_BIND_HANDLER(state, event)                                                             \
+  if constexpr (requires { &Kind::state##_##event; }) {                                                \
     detail::BindHandler(all.back().event, kind, &Kind::state##_##event, #state "_" #event, inherited); \
   }
 
-#define GRUBBIN_BIND_STATE(state)           \
-  all.push_back({decltype(first)::state});  \
-  GRUBBIN_BIND_HANDLER(state, Enter)        \
-  GRUBBIN_BIND_HANDLER(state, Exit)         \
-  GRUBBIN_BIND_HANDLER(state, Update)       \
-  GRUBBIN_BIND_HANDLER(state, LateUpdate)   \
+#define GRUBBIN_BIND_STATE(state)          \
+  all.push_back({decltype(first)::state}); \
+  GRUBBIN_BIND_HANDLER(state, Enter)       \
+  GRUBBIN_BIND_HANDLER(state, Exit)        \
+  GRUBBIN_BIND_HANDLER(state, Update)      \
+  GRUBBIN_BIND_HANDLER(state, LateUpdate)  \
   GRUBBIN_BIND_HANDLER(state, FixedUpdate)
 
 // Taking the address makes a misspelt name a compile error.
-#define GRUBBIN_INHERITED_HANDLER(handler) (static_cast<void>(&std::remove_pointer_t<decltype(this)>::handler), #handler),
+#define GRUBBIN_INHERITED_HANDLER(handler) \
+  (static_cast<void>(&std::remove_pointer_t<decltype(this)>::handler), #handler),
 
 /// Inside a class: declares `enum class Enumeration` with these states, numbered from 0.
-#define GRUBBIN_STATES(Enumeration, ...)                                                                       \
-  enum class Enumeration;                                                                                      \
-  template <class Kind>                                                                                        \
-  friend std::vector<StateMapping> MapStates(Enumeration first, [[maybe_unused]] Kind& kind,                   \
-                                             [[maybe_unused]] detail::HandlerNames inherited) {                \
-    std::vector<StateMapping> all;                                                                             \
-    GRUBBIN_FOR_EACH(GRUBBIN_BIND_STATE, __VA_ARGS__)                                                          \
-    return all;                                                                                                \
-  }                                                                                                            \
+#define GRUBBIN_STATES(Enumeration, ...)                                                        \
+  enum class Enumeration;                                                                       \
+  template <class Kind>                                                                         \
+  friend std::vector<StateMapping> MapStates(Enumeration first, [[maybe_unused]] Kind& kind,    \
+                                             [[maybe_unused]] detail::HandlerNames inherited) { \
+    std::vector<StateMapping> all;                                                              \
+    GRUBBIN_FOR_EACH(GRUBBIN_BIND_STATE, __VA_ARGS__)                                           \
+    return all;                                                                                 \
+  }                                                                                             \
   enum class Enumeration { __VA_ARGS__ }
 
 /// Inside a kind: binds the handlers that it declares itself, and those of its base classes that are listed here.
-#define GRUBBIN_BIND_STATES(Enumeration, ...)                                                       \
-  StateBinding BindStates() override {                                                              \
-    return {typeid(decltype(*this)),                                                                \
+#define GRUBBIN_BIND_STATES(Enumeration, ...)                                                             \
+  StateBinding BindStates() override {                                                                    \
+    return {typeid(decltype(*this)),                                                                      \
             MapStates(Enumeration{}, *this, {GRUBBIN_FOR_EACH(GRUBBIN_INHERITED_HANDLER, __VA_ARGS__)})}; \
-  }                                                                                                 \
+  }                                                                                                       \
   static_assert(std::is_enum_v<Enumeration>)

@@ -76,7 +76,7 @@ class StateMachineEngine : public Component {
 
  private:
   const StateMapping& MappingOf(AnyState state) const { return stateLookup_[state.Index()]; }
-  void Dispatch(std::function<void()> StateMapping::*handler);
+  void Dispatch(std::function<void()> StateMapping::* handler);
   Sequence ChangeAfterExit(Sequence exit, AnyState newState, bool blockTheSameState);
   void EnterState(AnyState newState, bool blockTheSameState);
   Sequence EnterRoutine(Sequence enter);

@@ -192,7 +192,7 @@ class World : public SingletonBehaviour<World> {
   void UpdateCursorVisibility();
   void ResetLongLivedScreens();
   void OpenChamber();
-  void RaiseOnEveryObject(Event<> TileObject::*event);
+  void RaiseOnEveryObject(Event<> TileObject::* event);
   Sequence ConversationSequence(ConversationNames names, Ref<TileObject> speaker, ConversationOptions options);
 
   Ref<Tile> tileEmptyTemplate_;

@@ -29,7 +29,8 @@ struct WorldChangerInfo {
   void StartWithRecoveredHp();
   void StartWithPlayerLow() const;
 
-  /// From entries such as "Poops/APoop:3", of which a damaged one is logged and left out; without a list, from the squad.
+  /// From entries such as "Poops/APoop:3", of which a damaged one is logged and left out; without a list, from the
+  /// squad.
   void CreatePoopsLow(const OptionalTexts& entries = {});
   void StartWithPlayerPoops(bool hidden) const;
 

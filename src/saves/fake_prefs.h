@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Every record is read and written through here. A change shows at once, and lasts once it is saved.
+namespace grubbin::FakePrefs {
+
+/// Commits all changes or none. A failure is logged, and the changes wait for the next commit.
+bool Save();
+void DeleteAll();
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void SetString(const std::string& key, std::string value);
+std::string GetString(const std::string& key, std::string_view defaultValue = "");
+
+}  // namespace grubbin::FakePrefs
