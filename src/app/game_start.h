@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace grubbin {
+
+/// Asks for the first scene of a new engine: the logo, unless a developer has named a scene or a chamber.
+/// Throws, with one line, when there is none of that name.
+void StartGame(std::string scene = "");
+
+}  // namespace grubbin
