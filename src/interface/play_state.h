@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/ref.h"
+#include "engine/sequence/sequence.h"
+
+namespace grubbin {
+
+class Poop;
+
+// What the interface asks of the game and does to it. The interface outlives the hero, the world and the camera, so
+// each of these looks its object up anew, and does nothing or answers neutrally while there is none.
+
+/// Blocks the hero's input and stops the game clock under one token.
+void HoldPlay(std::string_view token);
+void ReleasePlay(std::string_view token);
+void BlockHeroInput(std::string_view token, bool blocked);
+void StopHero(bool turnIdle = true);
+bool IsHeroInputEnabled();
+std::vector<Ref<Poop>> HeroPoops();
+/// 0 while play is paused.
+float GameClockStep();
+/// The timed ease on the game clock.
+Sequence GameClockTween(float seconds, std::function<void(float progress)> apply);
+
+void GreyLights();
+void RestoreLights();
+/// "" without a chamber.
+std::string CurrentChamberId();
+Vec2 MainCameraPosition();
+
+void HideHud(std::string_view token);
+void ShowHud(std::string_view token);
+void PlayInterfaceSound(std::string_view name);
+
+bool IsFading();
+bool IsPopupOpen();
+bool IsInventoryOpen();
+bool IsDiscoveryShowing();
+bool IsRewardShowing();
+/// Whether the HUD slides or the popup is open: its buttons then refuse clicks.
+bool IsHudBusy();
+
+/// How many of a kind the hero may have. A kind without an upgrade for it is only limited by the squad's size.
+int PoopLimit(const Poop& kind);
+inline constexpr int kLargestSquad = 15;
+
+}  // namespace grubbin
