@@ -57,7 +57,7 @@ class ParticlesManager : public SingletonBehaviour<ParticlesManager> {
                           Vec2 radiusRange, Vec2 intervalRange, std::vector<Color> colors);
   Sequence AuraSequence(std::string id, Vec3 position, Vec2 radiusRange, Vec2 intervalRange, Color color);
 
-  WorldElementGeneric<BigParticle> worldElementsParticles_;
+  WorldElementGeneric worldElementsParticles_;
 };
 
 }  // namespace grubbin
