@@ -4,10 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "chamber_objects/recipes_manager.h"
 #include "core/global_settings.h"
 #include "engine/host/launch.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
+#include "interface/ingame_button_cancel_attack.h"
+#include "interface/ingame_button_poop.h"
+#include "interface/ingame_interface.h"
+#include "story/quest_manager.h"
+#include "world/world.h"
+#include "world/world_generator.h"
 
 namespace grubbin {
 namespace {
@@ -16,6 +23,25 @@ void RequireFile(std::string_view kind, const std::string& folder, const std::st
   if (!Resources::FindFile(folder + name, ".yaml"))
     throw std::runtime_error(fmt::format("There is no {} '{}'.", kind, name));
 }
+
+/// Gives a game that starts beyond the tutorial what the tutorial would have: the first recipe and the whole HUD.
+class TutorialSkip : public Component {
+ public:
+  void Update() override {
+    const Ref<WorldGenerator> generator = WorldGenerator::DoesInstanceExist();
+    if (!generator || generator->IsGenerationInProgress()) return;
+    GetNode().Destroy();
+
+    QuestManager::GetQuestWith("Tutorial")->state = Quest::QuestState::Completed;
+    const Ref<IngameInterface> hud = IngameInterface::Instance();
+    hud->OnCanPoo(false);
+    hud->OnFirstPoop();
+    hud->buttonCancelAttack->Show("cant_poo");
+    const Ref<Recipe> recipe = RecipesManager::Instance()->GetRecipeWith(0);
+    recipe->OnCommonPoopRecipe();
+    hud->buttonPoop->SwitchCurrentRecipeTo(recipe);
+  }
+};
 
 }  // namespace
 
@@ -27,6 +53,11 @@ void StartGame(std::string scene) {
 
   // The title restores the settings, but a developer may never pass it.
   if (launch.pad) GlobalSettings::SetControlsType(InputType::Pad);
+  if (!launch.chamber.empty() && launch.chamber != kTutorialChamberId) {
+    const Ref<Node> skip = Node::Create("TutorialSkip");
+    skip->KeepAcrossScenes();
+    skip->AddComponent<TutorialSkip>();
+  }
   Stage::LoadScene(std::move(scene));
 }
 

@@ -12,6 +12,9 @@ class TileObject;
 /// the aimed point; what a touch does is decided by the hero's input.
 class CursorTouch : public SingletonBehaviour<CursorTouch> {
  public:
+  /// A joystick that is pushed no further than this counts as resting.
+  static constexpr float kStickThreshold = 0.033f;
+
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void Update() override;

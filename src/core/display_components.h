@@ -12,7 +12,6 @@
 // Small independent components that animate, lay out, sort, localise or turn a node.
 namespace grubbin {
 
-class Body;
 class Modificator;
 class Renderer;
 class SpriteRenderer;

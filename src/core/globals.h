@@ -15,6 +15,7 @@ namespace grubbin {
 
 class Fart;
 class Item;
+class Node;
 class Text;
 class TileObject;
 

@@ -11,6 +11,7 @@ namespace grubbin {
 class AudioSource;
 struct ChamberLow;
 class MyMusic;
+struct ChamberLow;
 
 /// Plays one track at a time, and switches between a chamber's exploration music, its battle music and boss music.
 /// Its children are the tracks. The track plays on across a scene load, but the mode ends there.

@@ -8,7 +8,7 @@ class UnloadResources : public SingletonBehaviour<UnloadResources> {
  public:
   void OnCreated() override;
 
-  /// Lets go of the pictures that nothing shows any more, and hands free memory back to the system.
+  /// Hands free memory back to the system. Pictures that nothing shows go by themselves, with every scene load.
   static void Unload();
 };
 

@@ -13,6 +13,7 @@ enum class Key {
   Enter, Escape, Backspace, Tab, Space,
   F1 = 58, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Right = 79, Left, Down, Up,
+  LeftControl = 224, LeftShift, LeftAlt,
 };
 // clang-format on
 

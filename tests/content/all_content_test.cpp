@@ -1,0 +1,100 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "app/game_components.h"
+#include "core/display_components.h"
+#include "core/global_settings.h"
+#include "core/texts_from_csv.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/lists.h"
+#include "engine/physics/body.h"
+#include "engine/resources/data.h"
+#include "engine/resources/resources.h"
+#include "engine/text/text.h"
+#include "support/test_engine.h"
+#include "world/chamber.h"
+
+namespace grubbin {
+namespace {
+
+/// The folders whose YAML files are something else than templates, and have tests of their own.
+bool IsTemplate(std::string_view path) {
+  const std::string_view others[] = {"Art", "Chambers", "Physics", "Texts"};
+  return !Contains(others, path.substr(0, path.find('/')));
+}
+
+std::set<std::string> BasesNamedIn(const Data& data) {
+  std::set<std::string> bases;
+  if (data.IsScalar() && data.Key() == "base") bases.insert(data.AsText());
+  if (data.IsList() || data.IsMap()) {
+    for (const Data& child : data.IsList() ? data.Items() : data.Entries()) bases.merge(BasesNamedIn(child));
+  }
+  return bases;
+}
+
+class AllContent : public testing::Test {
+ protected:
+  /// A file that others use as a base may be incomplete by itself, and is checked as part of them.
+  static std::vector<Ref<Node>> LoadTemplates() {
+    std::vector<std::string> paths = Resources::List("", ".yaml");
+    std::erase_if(paths, std::not_fn(IsTemplate));
+    std::set<std::string> bases;
+    for (const std::string& path : paths) {
+      if (const Data* data = Resources::LoadData(path)) bases.merge(BasesNamedIn(*data));
+    }
+
+    std::vector<Ref<Node>> templates;
+    for (const std::string& path : paths) {
+      if (bases.contains(path) && !path.starts_with("Elements/")) continue;
+      if (const Ref<Node> root = Resources::LoadTemplate(path)) templates.push_back(root);
+    }
+    return templates;
+  }
+
+  TestEngine engine{{}, GameComponents()};
+};
+
+// Any fault that loading meets is a reported problem, which fails the test by itself.
+TEST_F(AllContent, EveryTemplateAndSceneLoadsAndIsSound) {
+  TextsFromCSV::LoadUnlessLoaded();
+  const std::vector<Ref<Node>> templates = LoadTemplates();
+  ASSERT_FALSE(templates.empty());
+  for (const Ref<Node>& root : templates) {
+    for (const auto& body : root->GetComponentsInChildren<Body>()) EXPECT_GT(body->linearDrag, 0) << body->GetNode().Path();
+    for (const auto& source : root->GetComponentsInChildren<AudioSource>()) {
+      EXPECT_GT(source->pitch, 0) << source->GetNode().Path();
+    }
+    for (const auto& label : root->GetComponentsInChildren<RichTextReloadText>()) {
+      EXPECT_TRUE(label->key.empty() || TextsFromCSV::HasText(label->key)) << label->GetNode().Path() << ": " << label->key;
+    }
+  }
+}
+
+TEST_F(AllContent, EveryChamberLoads) {
+  constexpr std::string_view kFolder = "Chambers/";
+  for (const std::string& path : Resources::List(kFolder, ".yaml")) EXPECT_TRUE(Chamber::Load(path.substr(kFolder.size()))) << path;
+}
+
+TEST_F(AllContent, EveryClipHasALength) {
+  constexpr std::string_view kFolder = "Audio/";
+  for (const std::string& path : Resources::List(kFolder, ".ogg")) {
+    EXPECT_GT(AudioClip(path.substr(kFolder.size())).Length(), 0) << path;
+  }
+}
+
+TEST_F(AllContent, EveryTextCanBeDrawnInEveryLanguage) {
+  TextsFromCSV::LoadUnlessLoaded();
+  const Ref<Text> label = Node::Create("label")->AddComponent<Text>();
+  for (const std::string_view language : kLanguages) {
+    GlobalSettings::SetLanguage(language);
+    for (const std::string& id : TextsFromCSV::Ids()) {
+      label->text = Localised(id);
+      EXPECT_EQ(label->MissingGlyphCount(), 0) << id << " in " << language;
+      EXPECT_THAT(label->MissingIcons(), testing::IsEmpty()) << id << " in " << language;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace grubbin
