@@ -45,8 +45,10 @@ void AnimationFramework::Update() {
   if (timeScale > 0 && before == 0) sounds.SetMute(false);
 }
 
-void AnimationFramework::StartAnimation(std::string_view name, bool loop, int track, bool playSound, bool stopLastSound) {
-  for (const auto& follower : propagateAnimationsTo) follower->StartAnimation(name, loop, track, playSound, stopLastSound);
+void AnimationFramework::StartAnimation(std::string_view name, bool loop, int track, bool playSound,
+                                        bool stopLastSound) {
+  for (const auto& follower : propagateAnimationsTo)
+    follower->StartAnimation(name, loop, track, playSound, stopLastSound);
   if (!skeleton) return ReportProblem("Error: animation framework '{}' : skeleton=null;", Name());
   if (!skeleton->GetRig()) {
     const Ref<Node> named = Name() == "Mesh" && GetNode().Parent() ? GetNode().Parent() : &GetNode();
@@ -106,7 +108,9 @@ void AnimationFramework::SetTimeScale(float timeScale, bool asDefault) {
   if (asDefault) animationDefaultTimeScale = timeScale;
 }
 
-float AnimationFramework::GetCurrentTimeScale() const { return skeleton ? skeleton->timeScale : animationDefaultTimeScale; }
+float AnimationFramework::GetCurrentTimeScale() const {
+  return skeleton ? skeleton->timeScale : animationDefaultTimeScale;
+}
 
 void AnimationFramework::SetFlipX(bool flip) {
   if (skeleton) skeleton->flipX = flip;

@@ -42,7 +42,8 @@ class Search {
 
  private:
   void LookAtHero(Ref<Player> hero) {
-    if (!IsInRange(position_, radius_, hero->GetPosition(), query_.shapeType) || !Sees(hero->GetPosition(), asker_)) return;
+    if (!IsInRange(position_, radius_, hero->GetPosition(), query_.shapeType) || !Sees(hero->GetPosition(), asker_))
+      return;
     result_.isPlayerStand = true;
     if (query_.optimization != OptimizationType::InstancesNotNeeded) result_.player = hero;
   }
@@ -80,7 +81,8 @@ class Search {
   void LookAtHurtable(const Tile& tile) {
     for (const Ref<TileObject>& object : tile.tileObjects) {
       if (!IsCandidate(object) || object->myPoop || object->myEnemy) continue;
-      const bool hurtable = (query_.fromPlayer && object->canSendPoopsOnMe) || (asker_ && asker_->CanHurtTileObject(object));
+      const bool hurtable =
+          (query_.fromPlayer && object->canSendPoopsOnMe) || (asker_ && asker_->CanHurtTileObject(object));
       if (hurtable && Reaches(object)) Add(object, result_.isTileObjectStand, result_.tileObjects);
     }
   }

@@ -27,7 +27,8 @@ bool IsJoystickCovered() {
   const auto popup = IngamePopup::DoesInstanceExist();
   const auto map = WorldMapScreen::DoesInstanceExist();
   const auto wheel = WheelOfFartuneScreen::DoesInstanceExist();
-  return IsTalkOrMenuInFront() || (popup && popup->showInProgress) || (map && map->IsVisible()) || (wheel && wheel->visible);
+  return IsTalkOrMenuInFront() || (popup && popup->showInProgress) || (map && map->IsVisible()) ||
+         (wheel && wheel->visible);
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ void CursorTouch::ShowRelease(bool withGroundMarker) {
 }
 
 bool CursorTouch::IsInteractionToAttack() const {
-  return cursorSelectedTileObject && cursorSelectedTileObject->selectionMarker && cursorSelectedTileObject->canSendPoopsOnMe;
+  return cursorSelectedTileObject && cursorSelectedTileObject->selectionMarker &&
+         cursorSelectedTileObject->canSendPoopsOnMe;
 }
 
 void CursorTouch::CursorSelectedShowMarker() {

@@ -53,7 +53,8 @@ void SwitchControls::Describe(Fields& fields) {
 void SwitchControls::OnCreated() {
   const int rows = std::max(rowsCcount, 1);
   for (int i = 0; i < Count(hendheldControlsList); ++i) {
-    hendheldControlsList[i]->SetPosition(startHelperPosition->Position() + Vec2(offsetX, offsetY) * Vec2(i / rows, i % rows));
+    hendheldControlsList[i]->SetPosition(startHelperPosition->Position() +
+                                         Vec2(offsetX, offsetY) * Vec2(i / rows, i % rows));
   }
 }
 

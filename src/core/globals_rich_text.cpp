@@ -13,7 +13,8 @@ namespace {
 std::string LowerNameOf(std::string_view elementId) { return ToLower(elementId.substr(elementId.find('/') + 1)); }
 
 std::string IconTag(std::string_view name, float scalePercentage, bool black, std::string_view lead = "") {
-  return fmt::format(R"(<size={}%>{}<sprite name="{}{}"><size=100%>)", scalePercentage, lead, name, black ? "_black" : "");
+  return fmt::format(R"(<size={}%>{}<sprite name="{}{}"><size=100%>)", scalePercentage, lead, name,
+                     black ? "_black" : "");
 }
 
 }  // namespace
@@ -31,8 +32,9 @@ std::string GetIngredientsIconsText(std::span<const Ref<Item>> items, std::span<
   std::vector<std::string> entries;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int count = i < counts.size() ? counts[i] : 0;
-    entries.push_back(fmt::format("{}x{}", count == 0 ? "?" : std::to_string(count),
-                                  items[i] ? IconTag(LowerNameOf(items[i]->elementId), iconScalePercentage, black) : "?"));
+    entries.push_back(
+        fmt::format("{}x{}", count == 0 ? "?" : std::to_string(count),
+                    items[i] ? IconTag(LowerNameOf(items[i]->elementId), iconScalePercentage, black) : "?"));
   }
   return Join(entries, " ");
 }

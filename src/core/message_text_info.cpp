@@ -39,7 +39,8 @@ void MessageTextInfo::OnPutBack() {
   itemCount = 0;
 }
 
-void MessageTextInfo::StartWith(TextInfoType type, const Sprite& icon, std::string text, float lifeTime, Color textColor) {
+void MessageTextInfo::StartWith(TextInfoType type, const Sprite& icon, std::string text, float lifeTime,
+                                Color textColor) {
   textInfoType = type;
   iconRenderer->sprite = icon;
   SetVisible(true);
@@ -78,10 +79,11 @@ void MessageTextInfo::SetNewAndMovePosition(int index, Vec2 target, float target
     return;
   }
   move_.Stop();
-  move_ = Start(Tween(kMoveTime, [&node, target, targetScale, from = node.LocalPosition(), scale = node.LocalScale().x](float p) {
-    node.SetLocalPosition(Lerp(from, target, p));
-    node.SetLocalScale(Lerp(scale, targetScale, p));
-  }));
+  move_ = Start(
+      Tween(kMoveTime, [&node, target, targetScale, from = node.LocalPosition(), scale = node.LocalScale().x](float p) {
+        node.SetLocalPosition(Lerp(from, target, p));
+        node.SetLocalScale(Lerp(scale, targetScale, p));
+      }));
 }
 
 Sequence MessageTextInfo::ExistenceSequence(float lifeTime) {

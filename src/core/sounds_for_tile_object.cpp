@@ -117,7 +117,8 @@ void SoundsForTileObject::SetMinMaxDistanceForIndependentAudioSource(std::string
 Ref<MySound> SoundsForTileObject::Require(std::string_view operation, std::string_view name) {
   const Ref<MySound> sound = GetMySoundWith(name);
   if (!sound) {
-    ReportProblem("Error in SoundsTileObject.{}() in sceneObject:'{}' - sound '{}' doesn't exist", operation, OwnerName(), name);
+    ReportProblem("Error in SoundsTileObject.{}() in sceneObject:'{}' - sound '{}' doesn't exist", operation,
+                  OwnerName(), name);
   }
   return sound;
 }

@@ -61,7 +61,8 @@ void StartObjects::OnCreated() {
   SaveSlotsManager::Instance()->StartSaveIconObject(saveIconSprite);
   MakeOnce<InternetManager>(made->internetManager);
   CopyOnce(made->musicManager, musicManagerTemplate);
-  if (CopyOnce(made->interface, interfaceTemplate)) IngameInterface::Instance()->HideIngameInterfaceImmediately(false, "");
+  if (CopyOnce(made->interface, interfaceTemplate))
+    IngameInterface::Instance()->HideIngameInterfaceImmediately(false, "");
 }
 
 void StartObjects::Update() {

@@ -20,7 +20,7 @@ namespace {
 
 /// The folders whose YAML files are something else than templates, and have tests of their own.
 bool IsTemplate(std::string_view path) {
-  const std::string_view others[] = {"Art", "Chambers", "Physics", "Texts"};
+  const std::array<std::string_view, 4> others{"Art", "Chambers", "Physics", "Texts"};
   return !Contains(others, path.substr(0, path.find('/')));
 }
 
@@ -61,19 +61,22 @@ TEST_F(AllContent, EveryTemplateAndSceneLoadsAndIsSound) {
   const std::vector<Ref<Node>> templates = LoadTemplates();
   ASSERT_FALSE(templates.empty());
   for (const Ref<Node>& root : templates) {
-    for (const auto& body : root->GetComponentsInChildren<Body>()) EXPECT_GT(body->linearDrag, 0) << body->GetNode().Path();
+    for (const auto& body : root->GetComponentsInChildren<Body>())
+      EXPECT_GT(body->linearDrag, 0) << body->GetNode().Path();
     for (const auto& source : root->GetComponentsInChildren<AudioSource>()) {
       EXPECT_GT(source->pitch, 0) << source->GetNode().Path();
     }
     for (const auto& label : root->GetComponentsInChildren<RichTextReloadText>()) {
-      EXPECT_TRUE(label->key.empty() || TextsFromCSV::HasText(label->key)) << label->GetNode().Path() << ": " << label->key;
+      EXPECT_TRUE(label->key.empty() || TextsFromCSV::HasText(label->key))
+          << label->GetNode().Path() << ": " << label->key;
     }
   }
 }
 
 TEST_F(AllContent, EveryChamberLoads) {
   constexpr std::string_view kFolder = "Chambers/";
-  for (const std::string& path : Resources::List(kFolder, ".yaml")) EXPECT_TRUE(Chamber::Load(path.substr(kFolder.size()))) << path;
+  for (const std::string& path : Resources::List(kFolder, ".yaml"))
+    EXPECT_TRUE(Chamber::Load(path.substr(kFolder.size()))) << path;
 }
 
 TEST_F(AllContent, EveryClipHasALength) {

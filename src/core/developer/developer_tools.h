@@ -41,7 +41,9 @@ class WorldEditorAllTypes : public Component {
   static const std::vector<Ref<Tile>>& GetAllTiles() { return *allTiles; }
   static const std::vector<Ref<TileObject>>& GetAllTileObjects() { return *allTileObjects; }
   static std::vector<std::string> GetTileObjectsKinds();
-  static std::vector<Ref<TileObject>> GetTileObjectsWithKind(std::string_view kind) { return tileObjectsDict->Get(kind); }
+  static std::vector<Ref<TileObject>> GetTileObjectsWithKind(std::string_view kind) {
+    return tileObjectsDict->Get(kind);
+  }
   /// A tile keeps its first icon.
   static void SetTileIcon(const Tile& tile, const Sprite& icon);
   static Sprite GetTileIcon(const Tile& tile);

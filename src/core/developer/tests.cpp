@@ -70,7 +70,8 @@ void Tests::TestSearchInListDictionary() {
   constexpr int kReach = 2'000'000;
   std::vector<Test2> records;
   LogTime("== test2 create list: ", [&] {
-    for (int i = 0; i < kRecords; ++i) records.push_back({Random::Range(-kReach, kReach), Random::Range(-kReach, kReach)});
+    for (int i = 0; i < kRecords; ++i)
+      records.push_back({Random::Range(-kReach, kReach), Random::Range(-kReach, kReach)});
   });
   const Test2 anywhere = Random::Pick(records);
   LogTime("== test2 list: ", [&] { sink = std::ranges::find(records, anywhere) - records.begin(); });
@@ -78,10 +79,12 @@ void Tests::TestSearchInListDictionary() {
   const auto early = std::ranges::find_if(records, [](const Test2&) { return Random::Range(0, 1000) < 15; });
   const Test2 wanted = early == records.end() ? anywhere : *early;
   using Key = Pair<int, int>;
-  TimeDictionary<std::unordered_map<Key, Test2, Key::Hash>>("dict", records, wanted, [](Test2 r) { return Key{r.x, r.y}; });
+  TimeDictionary<std::unordered_map<Key, Test2, Key::Hash>>("dict", records, wanted,
+                                                            [](Test2 r) { return Key{r.x, r.y}; });
   TimeDictionary<std::unordered_map<std::string, Test2>>("dict2", records, wanted,
                                                          [](Test2 r) { return fmt::format("{};{}", r.x, r.y); });
-  TimeDictionary<std::map<std::pair<int, int>, Test2>>("dict3", records, wanted, [](Test2 r) { return std::pair(r.x, r.y); });
+  TimeDictionary<std::map<std::pair<int, int>, Test2>>("dict3", records, wanted,
+                                                       [](Test2 r) { return std::pair(r.x, r.y); });
 }
 
 void Tests::TestForForeach() {

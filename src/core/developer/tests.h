@@ -19,7 +19,9 @@ class Tests : public Component {
   template <class X, class Y>
   struct Pair {
     struct Hash {
-      std::size_t operator()(const Pair& pair) const { return std::hash<X>()(pair.first) + std::hash<Y>()(pair.second); }
+      std::size_t operator()(const Pair& pair) const {
+        return std::hash<X>()(pair.first) + std::hash<Y>()(pair.second);
+      }
     };
     bool operator==(const Pair&) const = default;
     const X first;

@@ -61,7 +61,8 @@ void InputManagerTouch::HandleTouch(const Touch& touch) {
 }
 
 bool InputManagerTouch::TakesJoystick(const Touch& touch, Vec2 worldPosition) {
-  if (!hasJoystick_ || touch.fingerId != kJoystickFinger || !Camera::ForInterface() || IsJoystickBlocked()) return false;
+  if (!hasJoystick_ || touch.fingerId != kJoystickFinger || !Camera::ForInterface() || IsJoystickBlocked())
+    return false;
   const Ref<IngameInterface> hud = IngameInterface::DoesInstanceExist();
   if (IsTouchJoystickActive() || !hud) return true;
 
@@ -89,7 +90,8 @@ Vec2 InputManagerTouch::GetClickPosition() {
 Vec2 InputManagerTouch::GetOnScreenTouchJoystickDirection() {
   const Ref<CursorTouch> cursor = CursorTouch::DoesInstanceExist();
   if (!joystickTouchPosition_ || !cursor) return {};
-  return AtMostUnitLength((ToWorld(*joystickTouchPosition_) - ToWorld(joystickTouchPositionStart_)) / cursor->joystickSize);
+  return AtMostUnitLength((ToWorld(*joystickTouchPosition_) - ToWorld(joystickTouchPositionStart_)) /
+                          cursor->joystickSize);
 }
 
 Vec2 InputManagerTouch::GetAnalogLeftStick(bool withThreshold) {

@@ -11,8 +11,8 @@ bool IsTalkOrMenuInFront() {
   const Ref<InventoryScreen> inventory = InventoryScreen::DoesInstanceExist();
   const Ref<MenuOptionsScreen> options = inventory ? inventory->optionsScreenInstance : nullptr;
   const Ref<ShopFoldsScreen> shops = ShopFoldsScreen::DoesInstanceExist();
-  return !*ConversationManager::endOfConversation || (inventory && inventory->visible) || (options && options->isVisible) ||
-         (shops && shops->IsVisible());
+  return !*ConversationManager::endOfConversation || (inventory && inventory->visible) ||
+         (options && options->isVisible) || (shops && shops->IsVisible());
 }
 
 }  // namespace grubbin

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_view.h"
-#include "front_end/menu_button.h"
+#include "front_end/menu_button_save_slot.h"
 #include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
 #include "hero/player.h"
@@ -126,7 +126,9 @@ std::vector<Ref<TileObject>> Playtest::FindAll(std::string_view elementId) const
   return World::Instance()->GetTileObjectsWith(elementId);
 }
 
-Ref<TileObject> Playtest::Find(std::string_view elementId) const { return World::Instance()->GetTileObjectWith(elementId); }
+Ref<TileObject> Playtest::Find(std::string_view elementId) const {
+  return World::Instance()->GetTileObjectWith(elementId);
+}
 
 Ref<TileObject> Playtest::AddPoop(std::string_view elementId) {
   const Ref<Poop> poop = PlayerUserInterface::Instance()->MakePoopWith(elementId, true, Hero()->GetPosition());
@@ -139,7 +141,7 @@ Ref<TileObject> Playtest::AddPoop(std::string_view elementId) {
 void Playtest::Teleport(Vec2 position) {
   Hero()->SetPosition(position);
   Hero()->UpdateTileUnder();
-  CameraManager::Instance()->SetPositionTo({position, 0});
+  CameraManager::Instance()->SetPositionTo(position);
   Step(2);
 }
 

@@ -1,0 +1,114 @@
+// These start the real program, as a player or a script would.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/host/build_info.h"
+#include "support/test_engine.h"
+
+namespace grubbin {
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+ protected:
+  /// A run of the program, whose standard output and error are read together.
+  class Run {
+   public:
+    explicit Run(const std::string& command) : pipe_(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r")) {
+      pid_ = std::stoi(ReadLine());
+    }
+
+    void ReadUntil(std::string_view text) {
+      while (!std::feof(pipe_) && output.find(text) == std::string::npos) output += ReadLine();
+    }
+    void Signal(int signal) const { kill(pid_, signal); }
+    int Finish() {
+      while (!std::feof(pipe_)) output += ReadLine();
+      const int status = pclose(pipe_);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output;
+
+   private:
+    std::string ReadLine() {
+      std::array<char, 1024> line{};
+      return std::fgets(line.data(), line.size(), pipe_) ? line.data() : "";
+    }
+
+    std::FILE* pipe_;
+    int pid_;
+  };
+
+  Run Start(const std::string& arguments) const {
+    return Run(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' '{1}' {2}",
+                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments));
+  }
+
+  std::string FileText(const std::string& name) const {
+    std::ostringstream text;
+    text << std::ifstream(home.Path() / name, std::ios::binary).rdbuf();
+    return text.str();
+  }
+
+  TempFolder home;
+};
+
+TEST_F(Program, BadInputGivesOneLineAndNoSave) {
+  home.Write("file", "");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--colour", "--colour"},
+      {"--size 12x", "--size"},
+      {"--frames -1", "--frames"},
+      {"--chamber chamber_town", "--dev"},
+      {"--probe-url a --probe-url b --probe-url c", "at most two"},
+      {"--headless --dev --chamber nowhere", "no chamber 'nowhere'"},
+      {"--headless --dev --scene ../nowhere", "no scene"},
+      {"--headless --data-dir " + (home.Path() / "file/saves").string(), "file/saves"},
+      {"", "display"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    Run run = Start(arguments);
+    EXPECT_EQ(run.Finish(), 1) << arguments;
+    EXPECT_THAT(run.output, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+  }
+  EXPECT_THAT(FileText("grubbin/saves.db"), testing::Not(HasSubstr("slot1")));
+}
+
+TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Run first = Start("--headless --dev --chamber chamber_town");
+    first.ReadUntil("GenerateWorld");
+    Run second = Start("--headless --dev --frames 1");
+    EXPECT_EQ(second.Finish(), 1) << second.output;
+
+    first.Signal(signal);
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_THAT(first.output, HasSubstr("onPause"));
+  }
+  EXPECT_THAT(FileText("grubbin/dev/saves.db"), HasSubstr("currentChamber=chamber_town"));
+  EXPECT_EQ(FileText("grubbin/saves.db"), "");
+}
+
+TEST_F(Program, TheSameSeedGivesTheSamePicture) {
+  const auto pictureOf = [this](int seed) {
+    Run run = Start(
+        fmt::format("--headless --dev --chamber chamber_road --frames 400 --size 480x270 --seed {} --screenshot {}",
+                    seed, (home.Path() / "last.png").string()));
+    EXPECT_EQ(run.Finish(), 0) << run.output;
+    return FileText("last.png");
+  };
+  const std::string picture = pictureOf(1);
+  EXPECT_TRUE(pictureOf(1) == picture);
+  EXPECT_FALSE(pictureOf(2) == picture);
+}
+
+}  // namespace
+}  // namespace grubbin

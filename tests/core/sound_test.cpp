@@ -1,0 +1,165 @@
+#include "core/animation_framework.h"
+#include "core/global_settings.h"
+#include "core/music_manager.h"
+#include "core/my_music.h"
+#include "core/sounds_for_tile_object.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/skeleton/skeleton.h"
+#include "hero/player.h"
+#include "support/game/playtest.h"
+#include "world/world.h"
+
+namespace grubbin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> Sounding() {
+  std::vector<std::string> tracks;
+  for (const Ref<MyMusic>& track : Stage::FindAllOfType<MyMusic>()) {
+    if (track->audioSource->IsPlaying() && track->audioSource->volume > 0) tracks.push_back(track->Name());
+  }
+  return tracks;
+}
+
+class Music : public testing::Test {
+ protected:
+  Music() {
+    ChamberLow& chamber = *World::Instance()->myChamberLow;
+    chamber.explorationMusic = {"wild"};
+    chamber.battleMusic = {"battle1"};
+    music->PlayExplorationMusic(chamber);
+    game.Run(2s);
+  }
+
+  float TimeUntilOnly(std::string track) {
+    return game.TimeUntil([&] { return Sounding() == std::vector{track}; }, 20s);
+  }
+
+  Playtest game{{.chamber = "arena"}};
+  Ref<MusicManager> music = MusicManager::Instance();
+};
+
+TEST_F(Music, ABattleLastsUntilTwelveSecondsAfterTheLastReaction) {
+  music->StartBattleMode();
+  EXPECT_NEAR(TimeUntilOnly("battle1"), 0.32, 0.03);
+  const Ref<AudioSource> battle = music->GetMyMusicWith("battle1")->audioSource;
+  EXPECT_LE(battle->Time(), battle->clip.Length() / 2 + 0.1);
+
+  game.Run(5s);
+  music->StartBattleMode();
+  EXPECT_NEAR(TimeUntilOnly("wild"), 13.02, 0.06);
+}
+
+TEST_F(Music, ARequestDuringASwitchLeavesOnlyItsOwnTrack) {
+  music->StartBattleMode();
+  game.Run(12.5s);
+  music->StartBattleMode();
+  game.Run(3s);
+  EXPECT_THAT(Sounding(), ElementsAre("battle1"));
+
+  music->PlayMusic("town", 0, 1);
+  game.Run(0.5s);
+  music->StopMusic(0);
+  game.Run(2s);
+  EXPECT_THAT(Sounding(), IsEmpty());
+}
+
+TEST_F(Music, APauseKeepsThePlaceEvenWhenItIsCutShort) {
+  const Ref<AudioSource> source = music->GetMyMusicWith("wild")->audioSource;
+  for (const GameTime pause : {GameTime(0.2s), GameTime(5s)}) {
+    const float before = source->Time();
+    music->Pause(0.5f);
+    game.Run(pause);
+    music->UnPause(0);
+    game.Run(1s);
+    EXPECT_NEAR(source->Time() - before, 1 + std::min(pause.count(), 0.5f), 0.05);
+    EXPECT_THAT(Sounding(), ElementsAre("wild"));
+  }
+}
+
+TEST_F(Music, AnUnfinishedFightEndsWithItsScene) {
+  music->PlayBossBattleMusic("bossbattle");
+  World::Instance()->RestartScene(false);
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_town"));
+  EXPECT_THAT(Sounding(), ElementsAre("town"));
+
+  World::Instance()->myChamberLow->battleMusic = {"battle1"};
+  music->StartBattleMode();
+  Stage::LoadScene("menu");
+  game.Run(15s);
+  EXPECT_THAT(Sounding(), ElementsAre("menu"));
+}
+
+TEST(Volume, ReachesTheMixerInEveryScene) {
+  Playtest game({.scene = "menu"});
+  GlobalSettings::SetMusicVolume(0.5f);
+  GlobalSettings::SetSoundsVolume(0);
+  EXPECT_NEAR(Mixer::Decibels("musicVol"), -6.02, 0.01);
+  EXPECT_FLOAT_EQ(Mixer::Decibels("soundsVol"), -80);
+}
+
+class Sounds : public testing::Test {
+ protected:
+  Ref<AudioSource> SourceOf(std::string_view name) { return sounds->GetMySoundWith(name)->GetMyAudioSource(); }
+
+  Playtest game{{.chamber = "arena", .files = {{"Elements/Test/Noisy.yaml", R"(
+components:
+  TileObject: {soundsForObject: Sounds}
+  AnimationFramework: {}
+children:
+  Mesh: {components: {Skeleton: {rig: enemies/buttcrawler}}}
+  Collider: {components: {CircleCollider: {}}}
+  Sounds:
+    components:
+      SoundsForTileObject:
+        sounds:
+          walk: {clipsList: effects/walk_light, ownSource: true}
+          hurt: effects/hit
+          shy: {clipsList: effects/bell, probabilityToPlayPercentage: 0}
+)"}}}};
+  Ref<TileObject> object = game.Place("Test/Noisy", {2, 0});
+  Ref<SoundsForTileObject> sounds = object->soundsForObject;
+};
+
+TEST_F(Sounds, APauseSilencesAnObjectUntilItEnds) {
+  object->animationFramework->StartAnimation("walk", true);
+  game.Run(3s);
+  EXPECT_TRUE(SourceOf("walk")->IsPlaying());
+
+  for (const bool paused : {true, false}) {
+    paused ? game.Hero()->AddPauseGameplayBlocker("test") : game.Hero()->RemovePauseGameplayBlocker("test");
+    game.Step(3);
+    EXPECT_EQ(object->animationFramework->skeleton->timeScale, paused ? 0 : 1);
+    EXPECT_EQ(SourceOf("walk")->volume, paused ? 0 : 1);
+  }
+  object->animationFramework->StartAnimation("idle", true);
+  EXPECT_FALSE(sounds->IsPlaying(""));
+}
+
+TEST_F(Sounds, OneThatRanOutDuringAPauseIsHeardNextTime) {
+  sounds->Play("hurt");
+  game.Hero()->AddPauseGameplayBlocker("test");
+  game.Run(2s);
+  game.Hero()->RemovePauseGameplayBlocker("test");
+  game.Step(2);
+  sounds->Play("hurt");
+  EXPECT_EQ(SourceOf("hurt")->volume, 1);
+}
+
+TEST_F(Sounds, ALostRollCountsAsPlayingButNothingDoesOnceTheObjectIsOff) {
+  sounds->Play("hurt");
+  sounds->Play("shy");
+  EXPECT_TRUE(sounds->IsPlaying("shy"));
+  EXPECT_FALSE(sounds->audioSource->IsPlaying());
+  object->StopUse();
+  EXPECT_FALSE(sounds->IsPlaying(""));
+
+  sounds->Play("roar");
+  ExpectProblem("sound 'roar' doesn't exist");
+}
+
+}  // namespace
+}  // namespace grubbin
