@@ -10,7 +10,8 @@ std::string_view Version();
 /// The checkout that this program was built from.
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
-/// The authored content and what the build assembled from it.
+/// In the build folder, the authored content and what the build assembled from it; anywhere else, the installed
+/// content.
 std::vector<std::filesystem::path> ContentFolders();
 
 }  // namespace grubbin::BuildInfo
