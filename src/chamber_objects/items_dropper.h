@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace grubbin {

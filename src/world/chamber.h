@@ -21,6 +21,7 @@ class Chamber {
   Chamber(std::string_view id, const Data& file);
   /// The same one for the whole run. Null without such a file, and for a faulty one, which is reported.
   static std::shared_ptr<const Chamber> Load(std::string_view id);
+  static std::vector<std::string> AllIds();
 
   const std::string& GetId() const { return myChamberLow_.chamberId; }
   const ChamberLow& GetMyChamberLow() const { return myChamberLow_; }

@@ -27,6 +27,7 @@ class ItemsDropper;
 class Poop;
 class Recipe;
 class SelectionMarker;
+class Skeleton;
 class SoundsForTileObject;
 class SpriteRenderer;
 class StateMachineEngine;
@@ -258,6 +259,7 @@ class TileObject : public PoolElementBehaviour {
   Ref<SpriteRenderer> GetSpriteRenderer();
   void LookForSpriteRenderer();
   Ref<AnimationFramework> GetAnimationFramework();
+  Ref<Skeleton> GetSkeleton() const;
 
   // Sounds. A name that the object lacks is passed over.
 
@@ -332,6 +334,8 @@ class TileObject : public PoolElementBehaviour {
   Ref<TileObjectAnimations> attackAnimations;
   Ref<TileObjectButton> buttonTileObject;
   Ref<TileObjectModificators> tileObjectModificators;
+  Ref<TileObject_Container> myContainer;
+  /// On the child "Sounds".
   Ref<SoundsForTileObject> soundsForObject;
 
   // Found when it is created
@@ -340,7 +344,6 @@ class TileObject : public PoolElementBehaviour {
   Ref<Poop> myPoop;
   Ref<Character> myCharacter;
   Ref<Item> myItem;
-  Ref<TileObject_Container> myContainer;
   Ref<SpriteRenderer> spriteRenderer;
   Ref<Node> meshTransform;
   Ref<AnimationFramework> animationFramework;
@@ -415,15 +418,17 @@ class TileObject : public PoolElementBehaviour {
 
   void SetHurtFlash(float value);
   void Die(Ref<TileObject> perpetrator, DeathOptions options);
+  void StopSoundsOfTheLiving();
   void RefuseTap();
 
   void StartMove(GameplayTarget& target, MoveOptions options);
   Sequence MoveSequence(GameplayTarget* target, MoveOptions options);
   bool IgnoresTargetDistance() const;
+  /// Tells whether it has finished the route; otherwise the shooter walks up like anybody else.
+  bool AimFromAfar(Route& route, Vec2 targetPos, float targetDistanceAround, float range) const;
 
   void OnUpdateFlipX();
-  Sequence ThrillAnimationSequence(float time, float amplitude, float frequency, int direction, Ref<Node> target,
-                                   bool duringDead);
+  Sequence ThrillAnimationSequence(float time, float amplitude, float frequency, int direction, bool duringDead);
   Sequence SquashAnimationSequence(float time, float amplitude);
   Sequence LightFadeOutSequence(float time);
   void SetSkeletonActive(bool active);
@@ -433,7 +438,8 @@ class TileObject : public PoolElementBehaviour {
   GameplayTarget pointTarget_;
   SequenceHandle moveSequenceHandle_;
   SequenceHandle thrillSequenceHandle_;
-  SequenceHandle squashSequenceHandle_;
+  Ref<Node> shaken_;
+  float squashProgress_ = 0;
   Vec2 flipPositionOld_{0};
   int oldPoopAttackingMeCount_ = 0;
   /// Scenery keeps the depth that its barrier tile gave it.

@@ -61,6 +61,7 @@ class TileObjectAnimations : public Component {
   void Run(Sequence sequence);
   Sequence AttackingSequence(GameplayTarget* target, AttackOptions options);
   Sequence WaitWhileBothLive(const GameplayTarget* target, float seconds);
+  Sequence PrepareSequence(const GameplayTarget* target, std::string loopName, float seconds);
   Sequence LoopSequence(std::string animationName);
   float Play(std::string_view animationName, bool loop);
   Vec2 LungeTowards(const GameplayTarget& target) const;

@@ -7,7 +7,6 @@
 
 namespace grubbin {
 
-class Quest;
 class TileObject_BossButtcrawlerEgg;
 class TileObject_Helper;
 
@@ -15,8 +14,6 @@ class TileObject_Helper;
 /// is dead, and shuts the chamber's real exit, "gate", for that fight.
 class TileObject_ExitGateWithKeys : public TileObject_StartExit {
  public:
-  static constexpr std::string_view kTalkQuestId = "TalkWithGate";
-
   void Describe(Fields& fields) override;
   void OnLoaded(std::string_view contentPath) override;
   void OnAwakeAndRegisterDelegates() override;
@@ -31,7 +28,6 @@ class TileObject_ExitGateWithKeys : public TileObject_StartExit {
   bool IsFlashing() const { return flashingUpdate_; }
 
  private:
-  bool IsTalkQuestCurrent() const;
   void OnUpdateDelegate();
   void OnStartSceneDelegate();
   void SetSpritesRenderersAlpha(bool opaque);
@@ -46,7 +42,6 @@ class TileObject_ExitGateWithKeys : public TileObject_StartExit {
   std::vector<Ref<SpriteRenderer>> holesSpritesRenderer_;
   float flashingTime_ = 0.05f;
 
-  Ref<Quest> questTalkWithGate_;
   Ref<TileObject_Helper> bossAppearHelper_;
   Ref<TileObject_StartExit> exitGate_;
   Ref<TileObject_BossButtcrawlerEgg> bossEgg_;

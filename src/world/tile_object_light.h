@@ -13,6 +13,7 @@ class Light;
 class TileObjectLight : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnLoaded(std::string_view contentPath) override;
   void OnCreated() override;
   void Update() override;
 

@@ -85,6 +85,7 @@ class TileObject_StartExit : public TileObject {
  private:
   void OnGeneratedDelegate();
   void ShowUsedKeys();
+  void SetState(State newState, const Sprite& look, bool withAnimation);
   void WobbleTownfart();
   void Leave();
   Sequence ExitPoopsSequence();

@@ -55,7 +55,7 @@ class WorldGenerator : public SingletonBehaviour<WorldGenerator> {
   bool generationInProgress = true;
 
  private:
-  void BuildChamber(bool restart);
+  void BuildChamber();
   bool BuildVisitedOrAuthored(std::string_view chamberId);
   void PlaceHero();
   Sequence RememberWorldAsAChamberLowWithDelay(SaveOptions options);

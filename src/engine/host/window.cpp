@@ -69,6 +69,7 @@ Vec2 Window::Size() const {
 }
 
 void Window::Draw() {
+  SDL_ShowCursor(Screen::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
   context_.MakeCurrent();
   Vec2i pixels;
   SDL_GL_GetDrawableSize(context_.Handle(), &pixels.x, &pixels.y);

@@ -11,6 +11,7 @@ struct Metrics {
 };
 
 PerRun<Metrics> metrics;
+PerRun<bool> cursorVisible{true};
 
 }  // namespace
 
@@ -23,6 +24,10 @@ Vec2 Screen::Size() { return Vec2(metrics->size); }
 float Screen::Aspect() { return Size().x / Size().y; }
 
 float Screen::Dpi() { return metrics->dpi; }
+
+bool Screen::IsCursorVisible() { return *cursorVisible; }
+
+void Screen::SetCursorVisible(bool visible) { *cursorVisible = visible; }
 
 void Screen::Set(int width, int height, float dpi) { *metrics = {glm::max(Vec2i(width, height), 1), dpi}; }
 

@@ -18,6 +18,10 @@ class Screen {
   static float Aspect();
   static float Dpi();
 
+  /// The mouse pointer over the window.
+  static bool IsCursorVisible();
+  static void SetCursorVisible(bool visible);
+
   /// For the host, once the engine exists and before the first scene: each run starts with the defaults.
   static void Set(int width, int height, float dpi = kDefaultDpi);
 

@@ -1,0 +1,202 @@
+#include "saves/cloud_transfer.h"
+
+#include "core/text_packing.h"
+#include "engine/base/lists.h"
+#include "engine/services/cloud_saves.h"
+#include "engine/services/services.h"
+#include "saves/fake_prefs.h"
+#include "saves/save_slots_manager.h"
+
+namespace grubbin::CloudTransfer {
+namespace {
+
+constexpr int kSlotCount = SaveSlotsManager::kSlotCount;
+constexpr float kFinishedDisplayTime = 1;
+
+/// Ends a transfer at the record that went wrong.
+struct Failure {
+  CloudResult result;
+};
+
+std::string BackupOf(const std::string& key) { return key + "_old"; }
+
+/// The keys of the chamber records that a header's text lists.
+std::vector<std::string> ChamberKeys(int slot, std::string_view headerText) {
+  SaveSlotHeader::HeaderSaveData header;
+  header.SetWithStringData(headerText);
+  std::vector<std::string> keys;
+  for (const std::string& id : header.Chambers()) keys.push_back(SaveSlotsManager::GetSlotPathTo(slot, id));
+  return keys;
+}
+
+/// One run over the three slots, in either direction.
+class Transfer {
+ public:
+  explicit Transfer(View view) : view_(std::move(view)) {}
+
+  Sequence Run(Sequence (Transfer::*copySlot)(int)) {
+    std::optional<CloudResult> failure;
+    try {
+      if (!Services::GetCloud().IsSignedIn()) throw Failure{CloudResult::SignedOut};
+      for (int slot = 1; slot <= kSlotCount; ++slot) co_await (this->*copySlot)(slot);
+    } catch (const Failure& thrown) {
+      failure = thrown.result;
+    }
+
+    if (failure) {
+      view_.finish(false, fmt::format("({})", static_cast<int>(*failure)));
+      if (ChangedAnything()) Undo();
+      co_return;
+    }
+    if (ChangedAnything()) FakePrefs::Save();
+    view_.showProgress(1);
+    co_await Seconds(kFinishedDisplayTime);
+    view_.finish(true, "");
+  }
+
+  Sequence SendSlot(int slot) {
+    const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
+    co_await Send(key);
+    if (!FakePrefs::HasKey(key)) co_return;
+
+    const std::vector<std::string> chambers = ChamberKeys(slot, FakePrefs::GetString(key));
+    CountRecord(slot, Count(chambers));
+    for (const std::string& chamber : chambers) {
+      if (!FakePrefs::HasKey(chamber)) continue;
+      co_await Send(chamber);
+      CountRecord(slot);
+    }
+  }
+
+  Sequence LoadSlot(int slot) {
+    const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
+    // All of the old game, so that a recovery never pairs its header with the chambers of another.
+    for (const std::string& chamber : ChamberKeys(slot, FakePrefs::GetString(key))) {
+      FakePrefs::DeleteKey(BackupOf(chamber));
+      BackUp(chamber);
+    }
+    co_await Load(key);
+
+    const std::string text = FakePrefs::GetString(key);
+    if (text.empty()) {
+      slots_->GetSaveSlotHeader(slot)->SetEmptySlot();
+    } else if (!text.starts_with('t') || !SaveSlotHeader::HeaderSaveData().SetWithStringData(text)) {
+      throw Failure{CloudResult::ReadFailed};
+    }
+
+    const std::vector<std::string> chambers = ChamberKeys(slot, text);
+    CountRecord(slot, Count(chambers));
+    for (const std::string& chamber : chambers) {
+      co_await Load(chamber);
+      CountRecord(slot);
+    }
+  }
+
+ private:
+  Sequence Send(std::string key) {
+    slots_->StartSendToCloudProcessing(key);
+    co_await Until([this] { return !slots_->IsSendToCloudInProgress(); });
+    FailUnlessTransferred();
+  }
+
+  Sequence Load(std::string key) {
+    BackUp(key);
+    slots_->StartLoadFromCloudProcessing(key);
+    co_await Until([this] { return !slots_->IsLoadFromCloudInProgress(); });
+    FailUnlessTransferred();
+    if (slots_->GetLoadFromCloudData().empty()) {
+      FakePrefs::DeleteKey(key);
+    } else {
+      FakePrefs::SetString(key, slots_->GetLoadFromCloudData());
+    }
+  }
+
+  void FailUnlessTransferred() const {
+    if (slots_->GetCloudProcessingResult() != CloudResult::Success) throw Failure{slots_->GetCloudProcessingResult()};
+  }
+
+  void CountRecord(int slot, int furtherRecords = 0) {
+    total_ += furtherRecords;
+    view_.showProgress(static_cast<float>(++done_ * slot) / static_cast<float>(total_ * kSlotCount));
+  }
+
+  void BackUp(const std::string& key) {
+    if (Contains(changed_, key) || Contains(created_, key)) return;
+    const bool exists = FakePrefs::HasKey(key);
+    (exists ? changed_ : created_).push_back(key);
+    if (exists) FakePrefs::SetString(BackupOf(key), FakePrefs::GetString(key));
+  }
+
+  bool ChangedAnything() const { return !changed_.empty() || !created_.empty(); }
+
+  void Undo() const {
+    for (const std::string& key : created_) FakePrefs::DeleteKey(key);
+    RecoveryLocalFrom(changed_);
+  }
+
+  View view_;
+  Ref<SaveSlotsManager> slots_ = SaveSlotsManager::Instance();
+  int total_ = kSlotCount;
+  int done_ = 0;
+  std::vector<std::string> changed_;
+  std::vector<std::string> created_;
+};
+
+Conflict ResolveConflict(std::string_view dataLocal, std::string_view dataCloud, bool zipped) {
+  const Timestamp local = GetTimeStampFromData(dataLocal, zipped);
+  const Timestamp cloud = GetTimeStampFromData(dataCloud, zipped);
+  if (local == cloud && dataLocal.empty()) return Conflict::BothUnwritten;
+  return local < cloud ? Conflict::TakeCloud : Conflict::KeepLocal;
+}
+
+}  // namespace
+
+Sequence SaveToCloudSequence(View view) {
+  Transfer transfer(std::move(view));
+  co_await transfer.Run(&Transfer::SendSlot);
+}
+
+Sequence LoadFromCloudSequence(View view) {
+  Transfer transfer(std::move(view));
+  co_await transfer.Run(&Transfer::LoadSlot);
+}
+
+void RecoveryLocalFrom(const std::vector<std::string>& paths) {
+  for (const std::string& key : paths) {
+    if (!FakePrefs::HasKey(BackupOf(key))) continue;
+    FakePrefs::SetString(key, FakePrefs::GetString(BackupOf(key)));
+    FakePrefs::DeleteKey(BackupOf(key));
+  }
+  FakePrefs::Save();
+  SaveSlotsManager::Instance()->FirstLoadHeadersBeforeTitlescreen();
+}
+
+void RecoveryLocalFrom() {
+  std::vector<std::string> paths;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const std::string header = SaveSlotsManager::GetSlotPathToHeader(slot);
+    paths.push_back(header);
+    std::ranges::copy(ChamberKeys(slot, FakePrefs::GetString(BackupOf(header))), std::back_inserter(paths));
+  }
+  RecoveryLocalFrom(paths);
+}
+
+Timestamp GetTimeStampFromData(std::string_view data, bool zipped) try {
+  const std::string text = zipped ? Globals::Unzip(data) : std::string(data);
+  const std::optional<Timestamp> written = ParseTimestampLine(text.substr(0, text.find('\n')));
+  if (!written) throw std::runtime_error("the time stamp is damaged");
+  return *written;
+} catch (const std::exception& error) {
+  LogInfo("GetTimeStampFromData exception: {}", error.what());
+  return Timestamp::min();
+}
+
+Conflict UniversaliOSResolveConflictInHeader(std::string_view dataLocal, std::string_view dataCloud) {
+  return ResolveConflict(dataLocal, dataCloud, false);
+}
+
+Conflict UniversaliOSResolveConflictInChamber(std::string_view dataLocal, std::string_view dataCloud) {
+  return ResolveConflict(dataLocal, dataCloud, true);
+}
+
+}  // namespace grubbin::CloudTransfer
