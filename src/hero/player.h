@@ -213,7 +213,6 @@ class Player : public SingletonBehaviour<Player> {
   void RefreshHeartsRow() const;
   void UpdateHurtHiding();
   void SetHurted(bool hurted);
-  void CreateBloodParticle(Ref<TileObject> fromThis);
   Sequence HurtSequence(int minusHp, Ref<TileObject> byThis);
   Sequence DeathSequence();
   Sequence HealSequence();

@@ -61,6 +61,7 @@ class PlayerMoving : public Component {
     std::size_t targetIdx = 1;
     bool lookForNextPoint = true;
     bool cancelMove = false;
+    float stalledFor = 0;
   };
 
   Sequence MoveSequence(Walk walk, bool pathFindingEnabled);

@@ -15,6 +15,9 @@ class Poop;
 /// his movement and his actions.
 class PlayerUserInterface : public SingletonBehaviour<PlayerUserInterface> {
  public:
+  /// After the cursor, which finds the touched point.
+  static constexpr int kStepPriority = 1;
+
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void Update() override;

@@ -125,7 +125,8 @@ class Poop : public StateMachineTileObject {
   /// Pushes at an effort blocker, stands on a button, and lunges at anything else.
   void StartWorkOrLunges();
   virtual void Strike();
-  void HurtTarget(int minusHp);
+  /// The blow lands even on a target that has got out of reach.
+  void StrikeFor(int minusHp);
   /// For what ends late, when the poop may have died meanwhile.
   void ChangeStateIfAlive(State state);
   void LoopAnimation(std::string_view name);
@@ -134,13 +135,16 @@ class Poop : public StateMachineTileObject {
   void OnGeneratedDelegate();
   void GoForTarget(TileObject& target);
   void GiveUpTarget();
+  void Idle();
   void RandomIdleTimer();
+  bool Shows(std::string_view animation) const;
   void LoopAnimationFromSetupPose(std::string_view name);
   Sequence PlayOnce(std::string name, int track = 0);
   void LeaveTheHero();
   Sequence HealSequence();
 
   float attackTimestamp_ = kNotAttacking;
+  float restingFor_ = 0;
   float idleTimer_ = 0;
   float happyTimer_ = 0;
   bool happyInProgress_ = false;

@@ -1,0 +1,264 @@
+#include "hero/player_moving.h"
+
+#include "core/animation_framework.h"
+#include "core/geometry.h"
+#include "core/globals.h"
+#include "core/input_manager.h"
+#include "core/sounds_for_tile_object.h"
+#include "economy/upgrade_shop_screen.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/physics/body.h"
+#include "engine/resources/fields.h"
+#include "hero/player.h"
+#include "hero/player_actions.h"
+#include "interface/particles_manager.h"
+#include "world/layers.h"
+#include "world/tiles_pathfinding.h"
+#include "world/world.h"
+
+namespace grubbin {
+namespace {
+
+constexpr float kWalkingForce = 0.5f;
+constexpr float kNoticeableForce = 0.25f;
+constexpr float kSlowestTurningSpeed = 0.001f;
+constexpr float kCancellingStick = 0.5f;
+constexpr float kCornerReach = 0.1f;
+constexpr float kArrivalReach = 0.2f;
+constexpr float kCrossingStep = 0.05f;
+/// He gives up after pushing against something for this long, at less than this speed.
+constexpr float kLongestStall = 0.5f;
+constexpr float kStallSpeed = 0.1f;
+constexpr float kLongestRestBetweenSteps = 0.2f;
+
+constexpr std::string_view kDust = "Particles/Dust";
+constexpr Color kDustColor{1, 1, 1, 0};
+constexpr float kDustOffset = 0.015f;
+
+}  // namespace
+
+void PlayerMoving::Describe(Fields& fields) { fields("speed2", speed2); }
+
+void PlayerMoving::OnCreated() {
+  player_ = GetNode().GetComponent<Player>();
+  actions_ = GetNode().GetComponent<PlayerActions>();
+}
+
+void PlayerMoving::FixedUpdate() {
+  if (!player_->IsInputEnabled() || actions_->GetPoopingInProgress()) joystickForceVector_ = Vec2(0);
+  if (player_->IsGamePlayPaused()) return;
+
+  const Vec2 force = moveInProgress_ ? moveForceVector_ : joystickForceVector_;
+  player_->MoveWithForce(force);
+  if (Length(force) > kNoticeableForce) lastMoveVector_ = force;
+}
+
+void PlayerMoving::Update() {
+  GetNode().SetDepth(Player::CalculatePosition3D(player_->GetPosition()).z);
+  const Vec2 velocity = player_->myBody->Velocity();
+  if (Length(velocity) > kSlowestTurningSpeed) UpdateDirectionName(velocity);
+}
+
+float PlayerMoving::GetSpeed() const {
+  float factor = player_->playerTileParent ? player_->playerTileParent->tileSpeedModificator : 1;
+  for (const auto& [name, multiplier] : speedMultiplayers_) factor *= multiplier;
+  return factor * (speed2 + UpgradeShopScreen::GetUpgradeValueWith("GrubbinSpeed"));
+}
+
+float PlayerMoving::CurrentPace() const { return player_->hurtInProgress ? GetSpeed() / 2 : GetSpeed(); }
+
+void PlayerMoving::SetSpeedMultiplier(std::string_view name, float factor) {
+  if (factor == 1) {
+    speedMultiplayers_.Remove(name);
+  } else {
+    speedMultiplayers_[name] = factor;
+  }
+}
+
+void PlayerMoving::JoystickMove(Vec2 joystickVector) {
+  joystickForceVector_ = joystickVector * CurrentPace();
+  if (IsJoystickMoveInProgress()) {
+    StartWalkAnimation();
+  } else if (!moveInProgress_) {
+    StartIdleAnimation();
+  }
+}
+
+bool PlayerMoving::IsJoystickMoveInProgress() const { return Length(joystickForceVector_) > kWalkingForce; }
+
+void PlayerMoving::PlayerMove(Vec2 targetPos, Ref<TileObject> tileObjectAction, bool pathFindingEnabled) {
+  StopMove(pathFindingEnabled);
+  // A move that ends inside this call may have started its successor, whose handle has to stay.
+  const SequenceHandle move = Start(MoveSequence({targetPos, tileObjectAction}, pathFindingEnabled));
+  if (move.IsRunning()) moveSequence_ = move;
+}
+
+void PlayerMoving::StopMove(bool andStartIdleAnimationAfter) {
+  std::exchange(moveSequence_, {}).Stop();
+  moveInProgress_ = false;
+  if (!andStartIdleAnimationAfter) return;
+  StopWalkSound();
+  StartIdleAnimation();
+}
+
+Sequence PlayerMoving::MoveSequence(Walk walk, bool pathFindingEnabled) {
+  moveWithPathfinding_ = pathFindingEnabled;
+  targetPosition_ = walk.target;
+  const Ref<Tile> tile = World::GetTileAtPosition(player_->GetPosition());
+  if (!tile) {
+    if (player_->playerTileParentOld) player_->SetPosition(player_->playerTileParentOld->GetPosition());
+    co_return;
+  }
+
+  moveInProgress_ = true;
+  PlayWalkSound();
+  if (pathFindingEnabled) {
+    PlanRoute(walk, tile->IsBlocker() && player_->playerTileParentOld ? player_->playerTileParentOld : tile);
+  } else {
+    walk.points = {tile->GetPosition(), walk.target};
+  }
+  if (InputManager::Instance()->GetClickDown()) CreateDustParticles();
+
+  for (bool walking = walk.points.size() > 1; walking; walking = GoesOn(walk)) {
+    if (player_->playerDead) {
+      moveInProgress_ = false;
+      StopWalkSound();
+      co_return;
+    }
+    TrailDust();
+    StartWalkAnimation();
+    CutCorner(walk);
+    Steer(walk);
+    co_await NextFrame();
+  }
+  Arrive(walk);
+}
+
+void PlayerMoving::PlanRoute(Walk& walk, Ref<Tile> start) const {
+  const Vec2i targetCell = World::GetTiledPosition(walk.target);
+  const Ref<Tile> targetTile = World::GetTileAtTiledPosition(targetCell);
+  const bool stopsBeside = targetTile && (walk.object || targetTile->IsBlocker());
+  TiledPath path = TilesPathfinding::GetTiledPath(start->GetCell(), targetCell, stopsBeside ? targetTile : nullptr);
+
+  walk.pathExists = path.targetAchieved;
+  walk.points = std::move(path.points);
+  if (walk.points.empty()) walk.points.emplace_back();
+  walk.points.front() = player_->GetPosition();
+  if (walk.pathExists) {
+    walk.points.push_back(walk.object ? walk.object->GetActionPosition(true, walk.points.back()) : walk.target);
+  }
+}
+
+void PlayerMoving::CutCorner(Walk& walk) const {
+  if (walk.targetIdx + 1 >= walk.points.size() || !walk.lookForNextPoint) return;
+  const Vec2 position = player_->GetPosition();
+  const Vec2 way = walk.points[walk.targetIdx + 1] - position;
+  const float radius = player_->myCollider->Radius();
+  const bool blocked = static_cast<bool>(Globals::RaycastWithWidth(position, Normalized(way), Length(way), radius, radius, kHeroLookAheadMask));
+  if (!blocked || Distance(position, walk.points[walk.targetIdx]) < kCornerReach) ++walk.targetIdx;
+}
+
+void PlayerMoving::Steer(Walk& walk) {
+  const Vec2 way = walk.points[walk.targetIdx] - player_->GetPosition();
+  float speed = CurrentPace();
+  if (walk.targetIdx + 1 == walk.points.size() && Length(moveForceVector_) * kFrameTime > Length(way)) {
+    speed /= 2;
+    walk.lookForNextPoint = false;
+  }
+  moveForceVector_ = Normalized(way) * speed;
+}
+
+bool PlayerMoving::GoesOn(Walk& walk) const {
+  const Vec2 position = player_->GetPosition();
+  const Vec2 velocity = player_->myBody->Velocity();
+  const float dt = player_->GetDeltaTime();
+  if (walk.object && IsWithinReach(*walk.object, walk.object->GetPosition())) walk.lookForNextPoint = false;
+  if (Globals::WillMoveCrossTheTarget(position, velocity * dt, walk.points.back(), kCrossingStep)) {
+    walk.lookForNextPoint = false;
+  }
+  if (InputManager::IsPad() && Length(InputManager::Instance()->GetAnalogLeftStick(true)) > kCancellingStick) {
+    walk.cancelMove = true;
+  }
+
+  walk.stalledFor = Length(velocity) < kStallSpeed && GetSpeed() > 0 ? walk.stalledFor + dt : 0;
+  if (walk.stalledFor > kLongestStall) walk.pathExists = walk.lookForNextPoint = false;
+  return Distance(position, walk.points.back()) > kArrivalReach && walk.lookForNextPoint && !walk.cancelMove;
+}
+
+bool PlayerMoving::IsWithinReach(const TileObject& object, Vec2 position) const {
+  return Distance(player_->GetPosition(), position) < object.distanceAroundMe + player_->distanceAroundPlayer;
+}
+
+void PlayerMoving::Arrive(const Walk& walk) {
+  moveForceVector_ = Vec2(0);
+  moveSequence_ = {};
+  StopMove(true);
+  CreateDustParticles();
+
+  if (!walk.cancelMove && walk.object && (walk.pathExists || IsWithinReach(*walk.object, walk.target))) {
+    walk.object->OnTouchTileObject();
+    return;
+  }
+  const Ref<Tile> tile = player_->playerTileParent;
+  const Ref<Tile> wayBack = player_->playerTileParentOld;
+  if ((!tile || tile->IsBlocker()) && wayBack && !wayBack->IsBlocker()) PlayerMove(wayBack->GetPosition(), nullptr, true);
+}
+
+std::string PlayerMoving::GetDirectionAnimationName(std::string_view name, std::string_view dirName) const {
+  return fmt::format("{}_{}", name, dirName.empty() ? directionName_ : dirName);
+}
+
+void PlayerMoving::UpdateDirectionName(Vec2 direction) { Globals::SetDirectionName(direction, directionName_); }
+
+void PlayerMoving::StartGait(std::string_view name) {
+  if (player_->playerDead || actions_->GetPoopingInProgress() || actions_->collectInProgress) return;
+  if (player_->animationFramework->GetCurrentAnimation() != GetDirectionAnimationName(name)) {
+    player_->LoopFacingAnimation(name);
+  }
+}
+
+void PlayerMoving::StartIdleTowardsPosition(Vec2 position) {
+  if (!player_->IsInputEnabled()) return;
+  directionName_ = "left";
+  UpdateDirectionName(position - player_->GetPosition());
+  player_->animationFramework->StopAnimations(0, true, true);
+  player_->LoopFacingAnimation("idle");
+}
+
+void PlayerMoving::PlayWalkSound() {
+  if (std::exchange(walkSoundPlaying_, true) || player_->soundsForObject->IsPlaying("walk")) return;
+  player_->soundsForObject->Play("walk", true, 0, kLongestRestBetweenSteps);
+}
+
+void PlayerMoving::StopWalkSound() {
+  if (std::exchange(walkSoundPlaying_, false)) player_->soundsForObject->Stop("walk");
+}
+
+void PlayerMoving::TrailDust() {
+  constexpr Vec2 kInterval{0.2f, 0.8f};
+  constexpr Vec2 kSecondPuffDelay{0.1f, 0.3f};
+  constexpr int kSecondPuffChance = 50;
+
+  dustTimer_ -= kFrameTime;
+  if (dustTimer_ >= 0) return;
+  dustTimer_ = Globals::RandomFromTheRange(kInterval);
+  const Vec2 position = player_->GetHelper("DustPosition")->Position() + Vec2(0, kDustOffset);
+  ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor);
+  if (Random::Chance(kSecondPuffChance)) {
+    ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor, Globals::RandomFromTheRange(kSecondPuffDelay));
+  }
+}
+
+void PlayerMoving::CreateDustParticles() const {
+  constexpr int kPuffs = 3;
+  constexpr Vec2 kSpread{0.01f, 0.15f};
+
+  const Vec2 anchor = player_->GetHelper("DustPosition")->Position();
+  for (int puff = 0; puff < kPuffs; ++puff) {
+    const Vec2 position = anchor + DirectionOf(Random::Range(0.0f, kTwoPi)) * kDustOffset;
+    ParticlesManager::Instance()->CreateParticleInTheRadius(kDust, position, kSpread, kDustColor);
+  }
+}
+
+}  // namespace grubbin
