@@ -32,17 +32,18 @@ class DoorSwitch : public TileObject_Enviroment {
   virtual bool IsHeldDown() const = 0;
   virtual bool SendsPoopsBack() const;
 
+  /// Set on all members at once, whereas a bell takes a while to die.
+  bool groupCompleted_ = false;
+
  private:
   void JoinGroup();
   void OnVisibleUpdate();
-  void SendBackWhenDue();
   Sequence AllPressedSequence();
-  void OpenStatues();
+  void OpenStatues(DeathOptions options);
 
   std::vector<Ref<TileObject_FloorPoopstatue>> statues_;
   /// This one included.
   std::vector<Ref<DoorSwitch>> group_;
-  bool groupCompleted_ = false;
   float pressingTimer_ = -1;
 };
 

@@ -27,7 +27,7 @@ class TileObject_EffortBlocker : public TileObject_Enviroment {
  private:
   void OnGeneratedDelegate();
   void OnUpdate();
-  void EndEffort();
+  void EndEffort(bool topples);
   Vec2 FallAwayFromPushers() const;
   void UpdateEffortThrilling();
   Sequence EffortCompletedBlockerSequence(Vec2 direction);

@@ -41,8 +41,8 @@ class TileObject_Enviroment : public TileObject {
 
  private:
   void SetOptionValues();
-  std::vector<Vec2> LookForRandomParticlesPoints() const;
-  Sequence RandomParticlesSequence(std::vector<Vec2> points);
+  std::vector<Ref<Node>> LookForRandomParticlesPoints() const;
+  Sequence RandomParticlesSequence(std::vector<Ref<Node>> points);
   void ResetMountainParticleTimer();
   void OnVisibleUnpdate();
   Sequence MountainParticleSequence();
@@ -50,7 +50,6 @@ class TileObject_Enviroment : public TileObject {
   SequenceHandle randomParticles_;
   bool randomParticlesStarted_ = false;
   float mountainParticlesTimer_ = 0;
-  bool mountainParticleInProgress_ = false;
   bool sortZOnce_ = false;
 };
 

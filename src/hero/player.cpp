@@ -46,6 +46,11 @@ bool IsShown() {
   return screen && screen->IsVisible();
 }
 
+bool IsOptionsScreenShown() {
+  const Ref<InventoryScreen> inventory = InventoryScreen::DoesInstanceExist();
+  return inventory && inventory->optionsScreenInstance && inventory->optionsScreenInstance->IsVisible();
+}
+
 }  // namespace
 
 void Player::Describe(Fields& fields) {
@@ -180,7 +185,7 @@ Color Player::GetColor() const {
 }
 
 void Player::UpdateLook() {
-  const bool behindScreen = IsShown<ShopFoldsScreen>() || IsShown<InventoryScreen>() || IsShown<MenuOptionsScreen>();
+  const bool behindScreen = IsShown<ShopFoldsScreen>() || IsShown<InventoryScreen>() || IsOptionsScreenShown();
   animationFramework->SetTimeScale(behindScreen ? 0 : 1);
   Color& tint = animationFramework->skeleton->color;
   tint = GetColor().WithAlpha(tint.a);
@@ -236,7 +241,7 @@ void Player::UpdateGlobalOptions() {
   if (const Ref<Titlescreen> title = Titlescreen::DoesInstanceExist(); title && !title->startCompleted) return;
 
   InputManager::Instance()->ResetInputData();
-  const Ref<MenuOptionsScreen> options = InventoryScreen::Instance()->optionsScreen;
+  const Ref<MenuOptionsScreen> options = InventoryScreen::Instance()->optionsScreenInstance;
   if (options->IsVisible()) {
     options->Hide(false);
   } else {

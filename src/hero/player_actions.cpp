@@ -14,7 +14,6 @@
 #include "hero/player_user_interface.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_button_cancel_attack.h"
-#include "interface/ingame_button_change_poop.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
 #include "interface/ingame_poops_panel.h"
@@ -30,7 +29,7 @@ constexpr float kPushedStick = 0.1f;
 /// In tiles around the hero's.
 constexpr int kPickUpRange = 2;
 
-void ShowPoopingProgress(float progress) { IngameInterface::Instance()->buttonPoop->iconRenderer->SetFloat("_Progress", progress); }
+void ShowPoopingProgress(float progress) { IngameInterface::Instance()->buttonPoop->spriteRendererIcon->SetFloat("_Progress", progress); }
 
 bool IsCancelButtonTouched() {
   const auto button = IngameInterface::Instance()->buttonCancelAttack;
@@ -63,13 +62,13 @@ void PlayerActions::BeginPooping(bool firstPoop, float poopingTime) {
   poopingSuccesful = false;
   isCurrentPoopIsFirst_ = firstPoop;
   joystickOnStart_ = Length(InputManager::Instance()->GetAnalogLeftStick(true)) > kPushedStick;
-  IngameInterface::Instance()->buttonChangePoop->ignoreInputBlocker = true;
+  IngameInterface::Instance()->changePoopButton->ignoreInputBlocker = true;
 
   controls_->StopWalkSound();
   player_->StopBodyAnimations();
   player_->animationFramework->StartAnimation("poop", true);
   player_->soundsForObject->Play("poop", firstPoop, kRestBetweenGroans.x, kRestBetweenGroans.y);
-  if (firstPoop) CameraManager::Instance()->AdditionalOrthoCameraTo(kFirstPoopZoom, poopingTime, CameraManager::Linear, true);
+  if (firstPoop) CameraManager::Instance()->AdditionalOrthoCameraTo(kFirstPoopZoom, poopingTime, CameraManager::OrthoChangeType::Linear, true);
 }
 
 bool PlayerActions::IsPoopingCancelled() {
@@ -90,13 +89,14 @@ bool PlayerActions::IsPoopingCancelled() {
 
 bool PlayerActions::IsCancelledByTouch() const {
   if (InputManager::IsPad() || !InputManager::Instance()->GetClickDown() || controls_->tileObjectSelected) return false;
-  return !IngameInterface::Instance()->buttonPoop->IsTouchInRadius() && !IngamePoopsPanel::Instance()->IsTouchInRadius();
+  const auto isTouched = [](const auto& button) { return button->IsTouchInRadius(); };
+  return !isTouched(IngameInterface::Instance()->buttonPoop) && std::ranges::none_of(IngamePoopsPanel::Instance()->GetPanelPoopButtonsList(), isTouched);
 }
 
 void PlayerActions::FinishPooping(Ref<Recipe> recipe, bool completed) {
   player_->soundsForObject->Stop("poop");
   ShowPoopingProgress(1);
-  IngameInterface::Instance()->buttonChangePoop->ignoreInputBlocker = false;
+  IngameInterface::Instance()->changePoopButton->ignoreInputBlocker = false;
   if (!player_->playerDead) {
     if (const Ref<Poop> poop = completed ? controls_->MakePoopWith(recipe, false) : nullptr) {
       poopingSuccesful = true;

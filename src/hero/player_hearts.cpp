@@ -80,7 +80,7 @@ Sequence Player::HurtSequence(int minusHp, Ref<TileObject> byThis) {
   tint.g = tint.b = 0;
 
   co_await Seconds(reanimateFlashingTime);
-  CameraManager::Instance()->SetDefaultAmbientColor();
+  CameraManager::Instance()->SetAmbientColorDefault();
   SetHeartsHalves(std::max(0, hpCurrentHeartsHalves - minusHp));
   if (hpCurrentHeartsHalves > 0) {
     soundsForObject->Play("hurt");
@@ -133,7 +133,7 @@ Sequence Player::DeathSequence() {
     if (!itemsDropper->dropInProgress) wait -= kFrameTime;
     co_await NextFrame();
   }
-  YouGrubbindScreen::Instance()->Show(InputManager::IsPad());
+  YouGrubbindScreen::Instance()->Show();
   deathAnimationInProgress = false;
 }
 
@@ -145,7 +145,7 @@ void Player::ReanimatePlayer(int heartHalves) {
   for (const Ref<Poop>& poop : myPoops) poop->SetVisible(true);
 
   World::Instance()->SetDefaultLightsColor();
-  CameraManager::Instance()->SetDefaultAmbientColor();
+  CameraManager::Instance()->SetAmbientColorDefault();
   LoopFacingAnimation("idle");
   IngameInterface::Instance()->ResetVisibleBlockers();
   IngameInterface::Instance()->ShowIngameInterface("");

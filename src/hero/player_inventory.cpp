@@ -33,7 +33,7 @@ void Player::AddItemToInventory(Ref<Item> item) { AddItemToInventory(item->eleme
 void Player::AddItemToInventory(std::string_view elementId, int count) {
   if (elementId.empty()) return;
   (*itemsCollected)[elementId] += count;
-  IngameInterface::Instance()->buttonInventory->SizeUpAttachSize();
+  IngameInterface::Instance()->buttonInventory->Pulse();
 }
 
 void Player::ConsumeItem(std::string_view id, int num, bool showMessageText) {

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/input_manager.h"
 #include "core/sounds_for_tile_object.h"
-#include "economy/upgrade_shop_screen.h"
+#include "hero/upgrades.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
@@ -63,7 +63,7 @@ void PlayerMoving::Update() {
 float PlayerMoving::GetSpeed() const {
   float factor = player_->playerTileParent ? player_->playerTileParent->tileSpeedModificator : 1;
   for (const auto& [name, multiplier] : speedMultiplayers_) factor *= multiplier;
-  return factor * (speed2 + UpgradeShopScreen::GetUpgradeValueWith("GrubbinSpeed"));
+  return factor * (speed2 + UpgradeValue("GrubbinSpeed"));
 }
 
 float PlayerMoving::CurrentPace() const { return player_->hurtInProgress ? GetSpeed() / 2 : GetSpeed(); }
@@ -243,7 +243,7 @@ void PlayerMoving::TrailDust() {
   dustTimer_ -= kFrameTime;
   if (dustTimer_ >= 0) return;
   dustTimer_ = Globals::RandomFromTheRange(kInterval);
-  const Vec2 position = player_->GetHelper("DustPosition")->Position() + Vec2(0, kDustOffset);
+  const Vec3 position = player_->GetHelper("DustPosition")->Position3() + Vec3(0, kDustOffset, 0);
   ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor);
   if (Random::Chance(kSecondPuffChance)) {
     ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor, Globals::RandomFromTheRange(kSecondPuffDelay));
@@ -254,9 +254,9 @@ void PlayerMoving::CreateDustParticles() const {
   constexpr int kPuffs = 3;
   constexpr Vec2 kSpread{0.01f, 0.15f};
 
-  const Vec2 anchor = player_->GetHelper("DustPosition")->Position();
+  const Vec3 anchor = player_->GetHelper("DustPosition")->Position3();
   for (int puff = 0; puff < kPuffs; ++puff) {
-    const Vec2 position = anchor + DirectionOf(Random::Range(0.0f, kTwoPi)) * kDustOffset;
+    const Vec3 position = anchor + Vec3(DirectionOf(Random::Range(0.0f, kTwoPi)) * kDustOffset, 0);
     ParticlesManager::Instance()->CreateParticleInTheRadius(kDust, position, kSpread, kDustColor);
   }
 }

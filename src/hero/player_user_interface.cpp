@@ -4,7 +4,7 @@
 #include "core/area_query.h"
 #include "core/cursor_touch.h"
 #include "core/input_manager.h"
-#include "economy/upgrade_shop_screen.h"
+#include "hero/upgrades.h"
 #include "enemies/enemy.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -229,7 +229,7 @@ Sequence PlayerUserInterface::PoopingSequence(Ref<Recipe> currentRecipe, bool fi
 }
 
 float PlayerUserInterface::GetThisPoopingTime(bool firstPoop) const {
-  return firstPoop ? GetFirstPoopingTime() : UpgradeShopScreen::GetUpgradeValueWith("PoopingTime");
+  return firstPoop ? GetFirstPoopingTime() : UpgradeValue("PoopingTime");
 }
 
 Ref<Poop> PlayerUserInterface::MakePoopWith(Ref<Recipe> recipe, bool generateChamber) {

@@ -1,7 +1,7 @@
 #include "hero/poop.h"
 
 #include "core/animation_framework.h"
-#include "economy/upgrade_shop_screen.h"
+#include "hero/upgrades.h"
 #include "enemies/enemy.h"
 #include "enemies/health_bar.h"
 #include "engine/base/random.h"
@@ -25,7 +25,7 @@ constexpr float kCommandSoundInterval = 1;
 PerRun<float> lastSoundCommandPlayedTimestamp{-kCommandSoundInterval};
 
 void ShowMarker(TileObject& object, SelectionMarker::Type type) {
-  if (object.selectionMarker) object.selectionMarker->ShowUnderTileObjectWith(&object, type);
+  if (object.selectionMarker) object.selectionMarker->ShowUnderTileObjectWith(type);
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ void Poop::OnGeneratedDelegate() {
 
 int Poop::GetMaxNumber() const {
   const std::string_view upgrade = GetUpgradeMaxNumberId();
-  return upgrade.empty() ? Formation::unitsMax : static_cast<int>(UpgradeShopScreen::GetUpgradeValueWith(upgrade));
+  return upgrade.empty() ? Formation::unitsMax : WholeUpgradeValue(upgrade);
 }
 
 float Poop::GetTileObjectSpeed() {
   const float ground = !isFlying && tileParent ? tileParent->tileSpeedModificator : 1;
-  const float ownSpeed = moveSpeed + UpgradeShopScreen::GetUpgradeValueWith(GetUpgradeExtraSpeedId());
+  const float ownSpeed = moveSpeed + UpgradeValue(GetUpgradeExtraSpeedId());
   return ownSpeed * TileObject::GetTileObjectSpeed() * ground;
 }
 
@@ -157,7 +157,7 @@ void Poop::OnAttackEvent() {
 }
 
 int Poop::GetStartHP() {
-  return startHp + static_cast<int>(UpgradeShopScreen::GetUpgradeValueWith(GetUpgradeExtraHPId()));
+  return startHp + WholeUpgradeValue(GetUpgradeExtraHPId());
 }
 
 void Poop::HealPoop(int addValue) {

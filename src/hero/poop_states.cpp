@@ -190,7 +190,7 @@ Sequence Poop::Dead_Enter() {
   co_await PlayOnce(deathAnimationName, kDeathTrack);
   ShowLeftovers(false);
   if (!deathParticlesName.empty()) {
-    ParticlesManager::Instance()->CreateParticleAt(deathParticlesName, GetPosition(), deathParticlesColor);
+    ParticlesManager::Instance()->CreateParticleAt(deathParticlesName, GetNode().Position3(), deathParticlesColor);
   }
   OnPoopPostDead(this);
 }

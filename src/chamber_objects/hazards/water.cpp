@@ -1,0 +1,156 @@
+#include "chamber_objects/hazards/water.h"
+
+#include "engine/base/time.h"
+#include "engine/resources/fields.h"
+#include "hero/player.h"
+#include "interface/fade_manager.h"
+#include "story/quest_ids.h"
+#include "story/quest_manager.h"
+#include "world/world.h"
+
+namespace grubbin {
+namespace {
+
+constexpr float kWaitBeforeClearing = 2;
+constexpr float kClearingTime = 0.6f;
+constexpr float kSplashTime = 1.6f;
+constexpr float kSplashSwell = 0.25f;
+constexpr float kBreathSwell = 0.035f;
+constexpr int kBreathingSpeeds = 4;
+
+bool IsWaterDirty() { return QuestManager::GetCurrentQuest() && !QuestManager::IsCompleted(QuestId::kDirtyWater); }
+
+void SetWaters(std::string_view tag, bool polluted, bool immediately) {
+  for (const Ref<TileObject_Water>& water : World::Instance()->GetTileObjectsWith<TileObject_Water>()) {
+    if (water->waterTag != tag) continue;
+    if (polluted) {
+      water->SetPolluted();
+    } else {
+      water->SetClean(immediately);
+    }
+  }
+}
+
+}  // namespace
+
+void TileObject_Water::Describe(Fields& fields) {
+  TileObject_Enviroment::Describe(fields);
+  fields("type", type);
+  fields("cleanColor", cleanColor);
+  fields("pollutedColor", pollutedColor);
+  fields("swampColor", swampColor);
+  fields("cleanSpeedModificator", cleanSpeedModificator);
+  fields("pollutedSpeedModificator", pollutedSpeedModificator);
+  fields("swampSpeedModificator", swampSpeedModificator);
+  fields("randomParticleColorClean", randomParticleColorClean);
+  fields("randomParticleColorPolluted", randomParticleColorPolluted);
+  fields("randomParticleColorSwamp", randomParticleColorSwamp);
+  fields("waterTag", waterTag);
+}
+
+void TileObject_Water::OnEnviromentAwake() {
+  onGenerated.Add(this, &TileObject_Water::OnGeneratedDelegate);
+  onUpdateVisibleOnly.Add(this, &TileObject_Water::Ripple);
+  onStandOnGameplay.Add(this, &TileObject_Water::Splash);
+}
+
+StoredKeys TileObject_Water::GetSerializedDictionary(Ref<Tile> tile) {
+  StoredKeys keys = TileObject_Enviroment::GetSerializedDictionary(tile);
+  keys.Write("waterTag", waterTag);
+  keys.Write("type", type);
+  return keys;
+}
+
+void TileObject_Water::DeserializeFromDictionary(const StoredKeys& data) {
+  TileObject_Enviroment::DeserializeFromDictionary(data);
+  data.Read("waterTag", waterTag);
+  data.Read("type", type);
+}
+
+void TileObject_Water::OnGeneratedDelegate() {
+  if (type == Type::Swamp && QuestManager::GetCurrentQuest()) {
+    SetSwamp();
+  } else if (IsWaterDirty()) {
+    SetPolluted();
+  } else {
+    SetClean(true);
+  }
+}
+
+void TileObject_Water::TakeLook(Color tint, float speed, Color particleColor) {
+  clearingUp_.Stop();
+  SetMyColor(tint);
+  speedModificator = speed;
+  randomParticleColor = particleColor;
+  if (tileParent) tileParent->UpdateSpeedModificator();
+}
+
+void TileObject_Water::SetPolluted() {
+  TakeLook(pollutedColor, pollutedSpeedModificator, randomParticleColorPolluted);
+  StartRandomParticles();
+}
+
+void TileObject_Water::SetClean(bool immediately) {
+  TakeLook(immediately ? cleanColor : myColor, cleanSpeedModificator, randomParticleColorClean);
+  if (!immediately) clearingUp_ = Start(ClearUpSequence());
+  StopRandomParticles();
+}
+
+Sequence TileObject_Water::ClearUpSequence() {
+  co_await Seconds(kWaitBeforeClearing);
+  co_await Tween(kClearingTime, [this, from = myColor](float progress) { SetMyColor(Lerp(from, cleanColor, progress)); });
+  SetMyColor(cleanColor);
+}
+
+void TileObject_Water::Ripple() {
+  if (!tileParent) return;
+  const bool heroIsIn = Player::Instance()->playerTileParent == tileParent;
+  if (!std::exchange(heroIsIn_, heroIsIn) && heroIsIn) Splash();
+
+  standAnimationProgress_ = StepProgress(standAnimationProgress_, kSplashTime);
+  const float splash = std::abs(std::sin(standAnimationProgress_ * 2 * kTwoPi)) * (1 - std::sin(standAnimationProgress_ * kPi / 2));
+  const int breathingSpeed = (tileParent->globalX + tileParent->globalY) % kBreathingSpeeds + 1;
+  const float breath = std::sin(Time::Now() * breathingSpeed) + 1;
+  SetScale(Vec2(1 + breath * kBreathSwell + splash * kSplashSwell));
+}
+
+void TileObject_Water::Splash() {
+  standAnimationProgress_ = 0;
+  if (FadeManager::Instance()->IsFadeInProgress()) return;
+  StopSound("water");
+  PlaySound("water");
+}
+
+void TileObject_SocksBasket::Describe(Fields& fields) {
+  TileObject_Enviroment::Describe(fields);
+  fields("myWaterTag", myWaterTag);
+}
+
+void TileObject_SocksBasket::OnEnviromentAwake() {
+  // Not at its generation, when some waters have yet to take their own look.
+  onSceneStart.Add(this, [this] { UpdateWaters(true); });
+}
+
+StoredKeys TileObject_SocksBasket::GetSerializedDictionary(Ref<Tile> tile) {
+  StoredKeys keys = TileObject_Enviroment::GetSerializedDictionary(tile);
+  keys.Write("myWaterTag", myWaterTag);
+  return keys;
+}
+
+void TileObject_SocksBasket::DeserializeFromDictionary(const StoredKeys& data) {
+  TileObject_Enviroment::DeserializeFromDictionary(data);
+  data.Read("myWaterTag", myWaterTag);
+}
+
+Sequence TileObject_SocksBasket::PlayDeadSequence(Ref<TileObject> perpetrator, DeathOptions options) {
+  co_await TileObject::PlayDeadSequence(perpetrator, options);
+  if (!options.generated) UpdateWaters(false);
+}
+
+void TileObject_SocksBasket::UpdateWaters(bool immediately) {
+  const auto baskets = World::Instance()->GetTileObjectsWith<TileObject_SocksBasket>();
+  SetWaters(TileObject_Water::kWellTag, !std::ranges::all_of(baskets, &TileObject_SocksBasket::dead), immediately);
+  SetWaters(myWaterTag, !dead && IsWaterDirty(), immediately);
+}
+
+}  // namespace grubbin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chamber_objects/tile_object_enviroment.h"
+
+namespace grubbin {
+
+/// One tile of a pool, stream or well, which slows whoever wades through it. It is polluted until its socks basket is
+/// gone or the quest about it is done.
+class TileObject_Water : public TileObject_Enviroment {
+ public:
+  enum class Type { Clean, Polluted, Swamp };
+
+  /// The tag of the wells, which all baskets foul together.
+  static constexpr std::string_view kWellTag = "w_all";
+
+  void Describe(Fields& fields) override;
+  void OnEnviromentAwake() override;
+  StoredKeys GetSerializedDictionary(Ref<Tile> tile) override;
+  void DeserializeFromDictionary(const StoredKeys& data) override;
+
+  /// Its speed changes at once; unless `immediately`, its tint follows a little later.
+  void SetClean(bool immediately);
+  void SetPolluted();
+  void SetSwamp() { TakeLook(swampColor, swampSpeedModificator, randomParticleColorSwamp); }
+
+  Type type = Type::Clean;
+  Color cleanColor;
+  Color pollutedColor;
+  Color swampColor;
+  float cleanSpeedModificator = 1;
+  float pollutedSpeedModificator = 1;
+  float swampSpeedModificator = 1;
+  Color randomParticleColorClean;
+  Color randomParticleColorPolluted;
+  Color randomParticleColorSwamp;
+  std::string waterTag;
+
+ private:
+  void OnGeneratedDelegate();
+  void TakeLook(Color tint, float speed, Color particleColor);
+  Sequence ClearUpSequence();
+  void Ripple();
+  void Splash();
+
+  SequenceHandle clearingUp_;
+  bool heroIsIn_ = false;
+  float standAnimationProgress_ = 1;
+};
+
+/// Fouls the waters that carry its tag, and the wells, until it is destroyed.
+class TileObject_SocksBasket : public TileObject_Enviroment {
+ public:
+  void Describe(Fields& fields) override;
+  void OnEnviromentAwake() override;
+  Sequence PlayDeadSequence(Ref<TileObject> perpetrator, DeathOptions options) override;
+  StoredKeys GetSerializedDictionary(Ref<Tile> tile) override;
+  void DeserializeFromDictionary(const StoredKeys& data) override;
+
+  std::string myWaterTag;
+
+ private:
+  void UpdateWaters(bool immediately);
+};
+
+}  // namespace grubbin

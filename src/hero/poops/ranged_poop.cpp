@@ -1,0 +1,38 @@
+#include "hero/poops/ranged_poop.h"
+
+#include "core/pool.h"
+#include "enemies/bullet.h"
+
+namespace grubbin {
+
+void RangedPoop::OnLoaded(std::string_view contentPath) {
+  Poop::OnLoaded(contentPath);
+  if (shootingDistance <= 0) throw std::runtime_error("a poop that shoots needs a shootingDistance above 0");
+}
+
+bool RangedPoop::IsPoopAttacking() const { return enemyTarget.GetAnyTileObject() || Poop::IsPoopAttacking(); }
+
+void RangedPoop::CreateBulletsPool(Ref<Bullet> bulletTemplate) { bulletsPool_ = Bullet::CreatePool(bulletTemplate); }
+
+float RangedPoop::ReachTo(const GameplayTarget& target) const {
+  return distanceAroundMe + shootingDistance + target.GetDistanceAroundTarget();
+}
+
+Ref<Bullet> RangedPoop::Shoot(float angleOffset) {
+  const auto onHit = [self = Ref(this)](Bullet&, GameplayTarget& hit) {
+    if (self) self->OnBulletHit(hit);
+  };
+  const Ref<Bullet> bullet = bulletsPool_->GetElementToUse<Bullet>();
+  bullet->StartBulletWith(this, enemyTarget, onHit, ReachTo(enemyTarget) + GetStopThreshold(), {}, angleOffset);
+  return bullet;
+}
+
+void RangedPoop::OnBulletHit(const GameplayTarget& hit) {
+  if (!IsAttackPossible(hit, true)) ChangeStateIfAlive(State::CooldownAfterAttacking);
+  const Ref<TileObject> victim = hit.GetAnyTileObject();
+  if (!victim) return;
+  victim->Hurt(attackMinusHP, this);
+  OnHit(*victim);
+}
+
+}  // namespace grubbin
