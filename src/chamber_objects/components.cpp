@@ -30,7 +30,7 @@
 
 namespace grubbin {
 
-void RegisterChamberObjectsComponents(ComponentRegistry& registry) {
+void RegisterChamberObjectComponents(ComponentRegistry& registry) {
   registry.Add<Item, Item_Regular, Item_Mushroom, Item_Symphony, Item_Heart, Item_RegularTutorial, Item_CoinGem, Item_Bag>();
   registry.Add<ItemsDropper, DropItemsSettings, Recipe, RecipesManager>();
   registry.Add<TileObject_FloorButton, TileObject_Bell, TileObject_FloorPoopstatue, TileObject_EffortBlocker, TileObject_TorchSwitch, TileObject_BrokenBridge>();

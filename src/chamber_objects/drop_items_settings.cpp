@@ -17,7 +17,7 @@ void DropItemsSettings::Describe(Fields& fields) {
 
 Sequence DropItemsSettings::ArcSequence(Ref<TileObject> object, Vec2 from, Vec3 to, std::function<void()> afterStep) {
   const Ref<DropItemsSettings> settings = Instance();
-  const float distance = Distance(from, to);
+  const float distance = Distance(from, Vec2(to));
   co_await Tween(distance / settings->globalTempo, [&](float progress) {
     const float way = settings->curveYTempo.Evaluate(progress);
     object->positionHeight = distance / World::tileSize * settings->curveYOffset.Evaluate(way);

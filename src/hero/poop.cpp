@@ -149,7 +149,7 @@ bool Poop::IsAttackPossible(const GameplayTarget& gameplayTarget, bool toThePoin
   const Ref<Enemy> enemy = gameplayTarget.GetEnemy();
   const float aroundTarget = enemyTarget.GetDistanceAroundTarget(enemy && enemy->ignoreTargetDistanceWhenAttacking);
   const float reach = (toThePoint ? 0 : distanceAroundMe) + shootingDistance + aroundTarget + GetStopThreshold();
-  return Distance(target->Position(), GetThrowStartPosition()) <= reach;
+  return Distance(target->Position(), Vec2(GetThrowStartPosition())) <= reach;
 }
 
 void Poop::OnAttackEvent() {

@@ -50,7 +50,7 @@ bool Poop_Mushpoop::CanIShoot() {
   if (enemyTarget.IsTileObject() && !enemyTarget.GetTileObject()->canShootToMe) return false;
   moveToAttacktimer_ = 0;
 
-  const Vec2 from = GetThrowStartPosition();
+  const Vec2 from(GetThrowStartPosition());
   const Vec2 way = enemyTarget.GetTrueColliderTargetAsSceneObject()->Position() - from;
   return Length(way) + GetStopThreshold() < shootingDistance && !LookForObstacles(from, way, ReachTo(enemyTarget), false, true);
 }
