@@ -31,13 +31,19 @@
 namespace grubbin {
 
 void RegisterChamberObjectComponents(ComponentRegistry& registry) {
-  registry.Add<Item, Item_Regular, Item_Mushroom, Item_Symphony, Item_Heart, Item_RegularTutorial, Item_CoinGem, Item_Bag>();
+  registry.Add<Item, Item_Regular, Item_Mushroom, Item_Symphony, Item_Heart, Item_RegularTutorial, Item_CoinGem,
+               Item_Bag>();
   registry.Add<ItemsDropper, DropItemsSettings, Recipe, RecipesManager>();
-  registry.Add<TileObject_FloorButton, TileObject_Bell, TileObject_FloorPoopstatue, TileObject_EffortBlocker, TileObject_TorchSwitch, TileObject_BrokenBridge>();
-  registry.Add<TileObject_PoisonCloud, TileObject_TrapSpikes, TileObject_Butttrap, TileObject_EnemyEgg, TileObject_BossEarBullet, TileObject_Thorns, TileObject_ThornsFirepoop, TileObject_Water, TileObject_SocksBasket>();
-  registry.Add<TileObject_Container, TileObject_ItemTree, TileObject_MushroomTree, TileObject_Pedestal, TileObject_AdvertisChest, TileObject_AdventureObserver>();
+  registry.Add<TileObject_FloorButton, TileObject_Bell, TileObject_FloorPoopstatue, TileObject_EffortBlocker,
+               TileObject_TorchSwitch, TileObject_BrokenBridge>();
+  registry.Add<TileObject_PoisonCloud, TileObject_TrapSpikes, TileObject_Butttrap, TileObject_EnemyEgg,
+               TileObject_BossEarBullet, TileObject_Thorns, TileObject_ThornsFirepoop, TileObject_Water,
+               TileObject_SocksBasket>();
+  registry.Add<TileObject_Container, TileObject_ItemTree, TileObject_MushroomTree, TileObject_Pedestal,
+               TileObject_AdvertisChest, TileObject_AdventureObserver>();
   registry.Add<TileObject_StatueElfassBroken, TileObject_StatueHobnailButtPlate, TileObject_StatueQueen>();
-  registry.Add<TileObject_Enviroment, TileObject_EnviromentTutorial, TileObject_Plate, TileObject_Bonfire, TileObject_Helper, TileObject_ArtificialBlocker>();
+  registry.Add<TileObject_Enviroment, TileObject_EnviromentTutorial, TileObject_Plate, TileObject_Bonfire,
+               TileObject_Helper, TileObject_ArtificialBlocker>();
 }
 
 }  // namespace grubbin

@@ -19,7 +19,8 @@ void Tremble(TileObject& object, float seconds, float amplitude) {
 
 bool HasPoopStandingOn(const TileObject& object) {
   constexpr float kReach = 1;
-  return !object.poopsAttackingMe.empty() && Distance(object.poopsAttackingMe.front()->GetPosition(), object.GetPosition()) < kReach;
+  return !object.poopsAttackingMe.empty() &&
+         Distance(object.poopsAttackingMe.front()->GetPosition(), object.GetPosition()) < kReach;
 }
 
 void SendPoopsBack(TileObject& object, bool showMarkers) {

@@ -16,7 +16,8 @@ inline constexpr Globals::AreaQuery kEverybody{.lookForPlayer = true,
                                                .lookForTileObjectsThatCanBeHurted = true};
 
 /// The same without the objects.
-inline constexpr Globals::AreaQuery kAllCreatures{.lookForPlayer = true, .lookForMyPoops = true, .lookForSummonedPoops = true, .lookForEnemies = true};
+inline constexpr Globals::AreaQuery kAllCreatures{
+    .lookForPlayer = true, .lookForMyPoops = true, .lookForSummonedPoops = true, .lookForEnemies = true};
 
 /// Runs a timer down while it is above 0, and tells whether this step has ended it.
 inline bool CountDown(float& timer, float step) {

@@ -62,13 +62,15 @@ void Item::OnIdleAnimationUpdate() {
 }
 
 bool Item::IsTileObjectSparking(bool forContainer) const {
-  return dropType == DropType::Story || dropType == DropType::Gem || (dropType == DropType::Collectable && !forContainer);
+  return dropType == DropType::Story || dropType == DropType::Gem ||
+         (dropType == DropType::Collectable && !forContainer);
 }
 
 std::string Item::StartSparking(TileObject& sparkling) const {
   std::string name = fmt::format("item_sparks_{}", (*itemSparksCounter_)++);
   ParticlesManager::Instance()->CreateParticleSequenceSparks(name, false, &sparkling.GetNode(), &sparkling,
-      BigParticle_Sparkle::GetSequenceRadiusRange(), BigParticle_Sparkle::GetSequenceIntervalRange(), dropType);
+                                                             BigParticle_Sparkle::GetSequenceRadiusRange(),
+                                                             BigParticle_Sparkle::GetSequenceIntervalRange(), dropType);
   return name;
 }
 

@@ -49,8 +49,8 @@ void Item_RegularTutorial::OnAwakeAndRegisterDelegates() {
 
 void Item_RegularTutorial::UpdateHand() {
   const Ref<Player> hero = Player::Instance();
-  ShowPointingHand(*meshTutorial, Distance(hero->GetPosition(), GetPosition()) < kHandShowingDistance && !hero->playerDead &&
-                                      ConversationManager::IsEndOfConversation() && !isCollected);
+  ShowPointingHand(*meshTutorial, Distance(hero->GetPosition(), GetPosition()) < kHandShowingDistance &&
+                                      !hero->playerDead && ConversationManager::IsEndOfConversation() && !isCollected);
 }
 
 void Item_RegularTutorial::OnCollectItem() {

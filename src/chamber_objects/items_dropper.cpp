@@ -22,7 +22,8 @@ constexpr int kNearestTiles = 4;
 void Roll(const std::vector<ItemsDropper::ItemDropEntry>& table, ItemIds& ids) {
   for (const ItemsDropper::ItemDropEntry& entry : table) {
     for (int roll = 0; roll < entry.count; ++roll) {
-      if (entry.probabilityPerItem == 100 || Random::Chance(entry.probabilityPerItem)) ids.push_back(entry.item->elementId);
+      if (entry.probabilityPerItem == 100 || Random::Chance(entry.probabilityPerItem))
+        ids.push_back(entry.item->elementId);
     }
   }
 }
@@ -48,7 +49,8 @@ void ItemsDropper::Describe(Fields& fields) {
 
 void ItemsDropper::OnLoaded(std::string_view) {
   const auto namesItem = [](const ItemDropEntry& entry) { return static_cast<bool>(entry.item); };
-  if (!std::ranges::all_of(itemsToDropEntries, namesItem) || !std::ranges::all_of(itemsToDropEntriesPremium, namesItem)) {
+  if (!std::ranges::all_of(itemsToDropEntries, namesItem) ||
+      !std::ranges::all_of(itemsToDropEntriesPremium, namesItem)) {
     throw std::runtime_error("an entry of a drop table has no item");
   }
 }
@@ -70,7 +72,8 @@ void ItemsDropper::DropItemsOnDeath(ItemIds itemIds, std::vector<int> itemCounte
     LogInfo("DropItems canceled because is in progress ?!?!?! to nie powinno sie zdazyc");
     return;
   }
-  DropOptions options{.itemIds = std::move(itemIds), .itemCounters = std::move(itemCounters), .minDistance = kDeathBagDistance};
+  DropOptions options{
+      .itemIds = std::move(itemIds), .itemCounters = std::move(itemCounters), .minDistance = kDeathBagDistance};
   Start(DropSequence(0, BagSequence(std::move(options), true)));
 }
 
@@ -101,7 +104,8 @@ Sequence ItemsDropper::OneByOneSequence(DropOptions options) {
   for (int i = 0; i < Count(ids); ++i) {
     for (; counts[i] > 0; --counts[i]) {
       if (severalThings && tilesToDrop.size() == 1) {
-        DropBagWithItemsAt(tilesToDrop.front(), {ids.begin() + i, ids.end()}, {counts.begin() + i, counts.end()}, false, false);
+        DropBagWithItemsAt(tilesToDrop.front(), {ids.begin() + i, ids.end()}, {counts.begin() + i, counts.end()}, false,
+                           false);
         co_return;
       }
       DropOneItemAt(ChooseTile(), ids[i], options.dragToPlayer);

@@ -55,7 +55,8 @@ Sequence TileObject_BossEarBullet::Fall_Enter() {
   SetVisible(false);
   SetShadowVisible(true);
   co_await Tween(kWarningTime, [this](float progress) {
-    meshShadowSceneObject->SetLocalScale(shadowScale_ * (1 + kShadowSwell * std::sin(kWarningPulses * kTwoPi * progress)));
+    meshShadowSceneObject->SetLocalScale(shadowScale_ *
+                                         (1 + kShadowSwell * std::sin(kWarningPulses * kTwoPi * progress)));
   });
 
   SetVisible(true);
@@ -78,7 +79,8 @@ void TileObject_BossEarBullet::FallHurtInEllipse(float attackDistance) {
   query.lookForEnemies = false;
   query.shapeType = Globals::RangeShapeType::Ellipse;
   const Vec2 centre = GetStandPosition();
-  Globals::IsStandAround(this, centre, attackDistance, query).HurtOnStanding(attackMinusHPForPlayer, attackMinusHP, "", this);
+  Globals::IsStandAround(this, centre, attackDistance, query)
+      .HurtOnStanding(attackMinusHPForPlayer, attackMinusHP, "", this);
   ParticlesManager::Instance()->CreateParticlesEllipse(centre, attackDistance * kDustMargin, kDustColor);
   CameraManager::Instance()->StartThrilling(kShakeForce, kShakeTime);
 }

@@ -104,12 +104,14 @@ Sequence TileObject_Container::PlayDeadSequence(Ref<TileObject> perpetrator, Dea
 void TileObject_Container::Destructed_Enter() {
   if (dead) return;
   if (!particleExplosionId.empty()) {
-    ParticlesManager::Instance()->CreateParticleAt(particleExplosionId, GetNode().Position3() + Vec3(particleOffset, 0));
+    ParticlesManager::Instance()->CreateParticleAt(particleExplosionId,
+                                                   GetNode().Position3() + Vec3(particleOffset, 0));
   }
   StopSparks();
 }
 
-Sequence TileObject_Container::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator, bool silentMode, std::string meta) {
+Sequence TileObject_Container::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator, bool silentMode,
+                                                  std::string meta) {
   if (!enemySpawnOnFirstHit) return TileObject::TileObjectHurtedBy(minusHp, perpetrator, false, meta);
   if (dead) return {};
   PlaySound("hurt");
@@ -132,7 +134,8 @@ Sequence TileObject_Container::ReleaseEnemySequence(Ref<TileObject> perpetrator,
 
   const Ref<Enemy> enemy = CreateHiddenEnemy(perpetrator, frozen);
   for (int i = 0; i < kSplashes; ++i) {
-    ParticlesManager::Instance()->CreateParticleInTheRadius("Particles/Blood", GetNode().Position3(), kSplashDistance, enemy->bloodColor);
+    ParticlesManager::Instance()->CreateParticleInTheRadius("Particles/Blood", GetNode().Position3(), kSplashDistance,
+                                                            enemy->bloodColor);
     co_await Seconds(Random::Range(kSplashInterval.x, kSplashInterval.y));
   }
   for (const Ref<Poop>& poop : attackers) {
@@ -142,7 +145,8 @@ Sequence TileObject_Container::ReleaseEnemySequence(Ref<TileObject> perpetrator,
 }
 
 Ref<Enemy> TileObject_Container::CreateHiddenEnemy(Ref<TileObject> perpetrator, bool frozen) {
-  const Ref<Enemy> enemy = World::Instance()->CreateTileObjectIngame(GetPosition(), enemySpawnOnFirstHit->elementId)->myEnemy;
+  const Ref<Enemy> enemy =
+      World::Instance()->CreateTileObjectIngame(GetPosition(), enemySpawnOnFirstHit->elementId)->myEnemy;
   if (perpetrator) enemy->SetFlipX(perpetrator->GetPosition().x - enemy->GetPosition().x);
   enemy->summoned = true;
   if (frozen) enemy->ChangeState(Enemy::State::Frozen);

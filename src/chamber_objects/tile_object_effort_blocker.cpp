@@ -117,7 +117,8 @@ Sequence TileObject_EffortBlocker::EffortCompletedBlockerSequence(Vec2 direction
   SetBlocking(false);
   PlaySound("gatebreak_start");
   GetSpriteRenderer()->sortingOrder = kFlyingSortingOrder;
-  co_await DropItemsSettings::ArcSequence(this, GetPosition(), GetNode().Position3() + Vec3(direction, 0), [this] { UpdateSortZ(); });
+  co_await DropItemsSettings::ArcSequence(this, GetPosition(), GetNode().Position3() + Vec3(direction, 0),
+                                          [this] { UpdateSortZ(); });
 
   GetSpriteRenderer()->sortingOrder = 0;
   UpdateTileParent(nullptr, true);
@@ -130,9 +131,11 @@ void TileObject_EffortBlocker::Crush() {
   PlaySound("gatebreak_crush");
   ShowLeftovers(false);
   for (int i = 0; i < kSplinters; ++i) {
-    ParticlesManager::Instance()->CreateParticleInTheRadius("Particles/Denominator", GetNode().Position3(), kSplinterDistance, Color::Grey(0.5f));
+    ParticlesManager::Instance()->CreateParticleInTheRadius("Particles/Denominator", GetNode().Position3(),
+                                                            kSplinterDistance, Color::Grey(0.5f));
   }
-  Globals::IsStandAround(this, GetPosition(), fallHurtingRadius, {.lookForEnemies = true, .lookForTileObjectsThatCanBeHurted = true})
+  Globals::IsStandAround(this, GetPosition(), fallHurtingRadius,
+                         {.lookForEnemies = true, .lookForTileObjectsThatCanBeHurted = true})
       .HurtOnStanding(0, hurtTileObjectOnFall, "", this);
   SetVisible(false);
 }

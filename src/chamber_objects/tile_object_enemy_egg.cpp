@@ -46,12 +46,15 @@ void TileObject_EnemyEgg::ShowLook(Ref<SpriteRenderer> look) {
   ShowOnly(look, {mainSpriteRenderer, biggerMainSpriteRenderer, demagedSpriteRenderer, frozenSpriteRenderer});
 }
 
-bool TileObject_EnemyEgg::CanSeeThisPoint(Vec2 point) const { return !Physics::Linecast(GetPosition(), point, kBlockerMask); }
+bool TileObject_EnemyEgg::CanSeeThisPoint(Vec2 point) const {
+  return !Physics::Linecast(GetPosition(), point, kBlockerMask);
+}
 
 void TileObject_EnemyEgg::ChamberPatrolIdle_Update() {
   if (phaseOfHatching != PhaseOfHatching::Waiting) return;
   const auto wakesMe = [this](const auto& intruder) {
-    return Distance(GetPosition(), intruder->GetPosition()) < hatchingDistance && CanSeeThisPoint(intruder->GetPosition());
+    return Distance(GetPosition(), intruder->GetPosition()) < hatchingDistance &&
+           CanSeeThisPoint(intruder->GetPosition());
   };
   const Ref<Player> hero = Player::Instance();
   if (wakesMe(hero) || std::ranges::any_of(hero->myPoops, wakesMe)) Start(HatchingSequence());
@@ -73,7 +76,8 @@ void TileObject_EnemyEgg::OnHatch() {
   const float firstAngle = Random::Range(0.0f, kTwoPi);
   for (int i = 0; i < count; ++i) {
     const Vec2 offset = count > 1 ? DirectionOf(firstAngle + i * kPi / count) * kHatchlingSpread : Vec2(0);
-    const Ref<TileObject> hatchling = World::Instance()->CreateTileObjectIngame(GetPosition() + offset, enemiesToHatch[i]->elementId);
+    const Ref<TileObject> hatchling =
+        World::Instance()->CreateTileObjectIngame(GetPosition() + offset, enemiesToHatch[i]->elementId);
     hatchling->summoned = true;
     onEggHatch(hatchling->myEnemy);
   }

@@ -2,7 +2,6 @@
 
 #include "chamber_objects/helpers.h"
 #include "core/globals.h"
-#include "enemies/enemy_poopslug.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/resources/fields.h"
@@ -54,7 +53,7 @@ void TileObject_Enviroment::SetOptionValues() {
 }
 
 bool TileObject_Enviroment::CanHurtTileObject(Ref<TileObject> target) {
-  return !target.As<Enemy_Poopslug>() && TileObject::CanHurtTileObject(target);
+  return target->Type().name != "Enemy_Poopslug" && TileObject::CanHurtTileObject(target);
 }
 
 void TileObject_Enviroment::UpdateSortZ() {
@@ -92,7 +91,8 @@ void TileObject_Enviroment::StartRandomParticles() {
 
 std::vector<Ref<Node>> TileObject_Enviroment::LookForRandomParticlesPoints() const {
   std::vector<Ref<Node>> points;
-  while (const Ref<Node> point = GetHelperWith(fmt::format("RandomParticle{}", points.size() + 1))) points.push_back(point);
+  while (const Ref<Node> point = GetHelperWith(fmt::format("RandomParticle{}", points.size() + 1)))
+    points.push_back(point);
   return points;
 }
 
@@ -100,7 +100,8 @@ Sequence TileObject_Enviroment::RandomParticlesSequence(std::vector<Ref<Node>> p
   do {
     if (isVisibleOnScreen) {
       const Vec2 point = Random::Pick(points)->Position();
-      const Vec2 scatter{Random::Range(-kParticleScatter, kParticleScatter), Random::Range(-kParticleScatter, kParticleScatter)};
+      const Vec2 scatter{Random::Range(-kParticleScatter, kParticleScatter),
+                         Random::Range(-kParticleScatter, kParticleScatter)};
       ParticlesManager::Instance()->CreateParticleAt(randomParticleName, {point + scatter, 0}, randomParticleColor);
     }
     co_await Seconds(Globals::RandomFromTheRange(randomParticleTimeIntervalRange));

@@ -32,7 +32,8 @@ std::vector<Ref<DoorSwitch>> TileObject_FloorButton::AllOfMyKind() const {
 bool TileObject_FloorButton::IsHeldDown() const { return HasPoopStandingOn(*this); }
 
 void TileObject_FloorButton::UpdateState() {
-  ShowOnly(pressedDown || dead ? buttonOnSpriteRenderer : buttonOffSpriteRenderer, {buttonOnSpriteRenderer, buttonOffSpriteRenderer});
+  ShowOnly(pressedDown || dead ? buttonOnSpriteRenderer : buttonOffSpriteRenderer,
+           {buttonOnSpriteRenderer, buttonOffSpriteRenderer});
   // One that lies hidden under a statue stays out of play.
   SetEnable(!dead && isVisible);
 }

@@ -17,7 +17,9 @@ void TileObject_StatueHobnailButtPlate::OnAwakeAndRegisterDelegates() {
   onGenerated.Add(this, &TileObject_StatueHobnailButtPlate::UpdateFlowersSpriteRenderer);
 }
 
-void TileObject_StatueHobnailButtPlate::OnTouchAction() { World::Instance()->StartConversation("plate_statue_hobnailbutt", this); }
+void TileObject_StatueHobnailButtPlate::OnTouchAction() {
+  World::Instance()->StartConversation("plate_statue_hobnailbutt", this);
+}
 
 void TileObject_StatueHobnailButtPlate::UpdateFlowersSpriteRenderer() {
   flowersSpriteRenderer->GetNode().SetActive(QuestManager::IsCompleted(QuestId::kGiveFlowersToLorella));

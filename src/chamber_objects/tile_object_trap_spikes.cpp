@@ -2,8 +2,7 @@
 
 #include "chamber_objects/helpers.h"
 #include "core/globals.h"
-#include "enemies/bosses/enemy_buttcrawler_boss.h"
-#include "enemies/bosses/enemy_buttdalf_boss_tongue.h"
+#include "enemies/enemy.h"
 #include "engine/resources/fields.h"
 
 namespace grubbin {
@@ -26,7 +25,7 @@ void TileObject_TrapSpikes::OnAwakeAndRegisterDelegates() {
 }
 
 bool TileObject_TrapSpikes::CanHurtTileObject(Ref<TileObject> target) {
-  if (target.As<Enemy_ButtdalfBossTongue>() || target.As<Enemy_ButtcrawlerBoss>()) return false;
+  if (target->Type().name == "Enemy_ButtdalfBossTongue" || target->Type().name == "Enemy_ButtcrawlerBoss") return false;
   return TileObject::CanHurtTileObject(target);
 }
 
@@ -41,7 +40,8 @@ void TileObject_TrapSpikes::Waiting_Update() {
   query.enemiesStandsOnIdle = false;
   const auto found = Globals::IsStandAround(this, GetPosition(), radius, query);
   const auto canHurt = [this](const Ref<Enemy>& enemy) { return CanHurtTileObject(enemy); };
-  if (found.isPlayerStand || found.isPoopStand || std::ranges::any_of(found.enemies, canHurt)) ChangeState(State::Delay);
+  if (found.isPlayerStand || found.isPoopStand || std::ranges::any_of(found.enemies, canHurt))
+    ChangeState(State::Delay);
 }
 
 Sequence TileObject_TrapSpikes::Delay_Enter() {
@@ -56,7 +56,8 @@ Sequence TileObject_TrapSpikes::Hurting_Enter() {
   co_await Seconds(kSoundLead);
   GetSpriteRenderer()->sprite = hurtingSprite;
   StartThrillingOnHurt();
-  Globals::IsStandAround(this, GetPosition(), radius, kEverybody).HurtOnStanding(attackMinusHPForPlayer, attackMinusHP, "", this);
+  Globals::IsStandAround(this, GetPosition(), radius, kEverybody)
+      .HurtOnStanding(attackMinusHPForPlayer, attackMinusHP, "", this);
   co_await Globals::WaitForGameplaySeconds(this, hurtingTime);
   ChangeState(State::Waiting);
 }

@@ -25,10 +25,8 @@
 namespace grubbin {
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 4> kGifts{{{Key::Q, "Items/Mushroom"},
-                                                                  {Key::W, "Items/Pod"},
-                                                                  {Key::E, "Items/ButtcrawlerLeg"},
-                                                                  {Key::R, "Items/Carrot"}}};
+constexpr std::array<std::pair<Key, std::string_view>, 4> kGifts{
+    {{Key::Q, "Items/Mushroom"}, {Key::W, "Items/Pod"}, {Key::E, "Items/ButtcrawlerLeg"}, {Key::R, "Items/Carrot"}}};
 constexpr int kDeadlyHurt = 100000;
 
 void Give(std::string_view itemId, int count) {
@@ -41,7 +39,8 @@ void RaiseLevel(UpgradeSlot& slot) {
 }
 
 void LogQuests() {
-  for (const auto& [id, quest] : QuestManager::GetQuestsDictionary()) LogInfo("q:{}  {}", id, EnumName(quest->GetState()));
+  for (const auto& [id, quest] : QuestManager::GetQuestsDictionary())
+    LogInfo("q:{}  {}", id, EnumName(quest->GetState()));
 }
 
 void LogBlockers(const Player& hero) {

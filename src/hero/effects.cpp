@@ -14,7 +14,8 @@ Sequence HealAuraSequence(Ref<Node> healed, Vec2 offset) {
   constexpr int kRings = 5;
   constexpr float kRingInterval = 0.5f;
   for (int ring = 0; ring < kRings; ++ring) {
-    ParticlesManager::Instance()->CreateParticleAt("Particles/AuraHeal", healed->Position3() + Vec3(offset, 0), kWhite, 0, healed);
+    ParticlesManager::Instance()->CreateParticleAt("Particles/AuraHeal", healed->Position3() + Vec3(offset, 0), kWhite,
+                                                   0, healed);
     co_await Seconds(kRingInterval);
   }
 }

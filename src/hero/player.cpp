@@ -229,8 +229,10 @@ void Player::UpdateIdleFart() {
 void Player::StartFartParticles(bool withHorn) {
   ResetFartTime();
   const Ref<Node> anus = GetAnusTransform();
-  const float angle = AngleOf(anus->Position() - bodyBone2->GetNode().Position()) + Random::Range(-kFartSpread, kFartSpread);
-  ParticlesManager::Instance()->CreateParticleWithDirection("Particles/Fart", anus->Position3(), DirectionOf(angle), kFartColor);
+  const float angle =
+      AngleOf(anus->Position() - bodyBone2->GetNode().Position()) + Random::Range(-kFartSpread, kFartSpread);
+  ParticlesManager::Instance()->CreateParticleWithDirection("Particles/Fart", anus->Position3(), DirectionOf(angle),
+                                                            kFartColor);
   soundsForObject->Play(withHorn ? "horn" : "fart");
   animationFramework->StartAnimation("fart", false, kFartTrack);
 }

@@ -29,7 +29,9 @@ constexpr float kPushedStick = 0.1f;
 /// In tiles around the hero's.
 constexpr int kPickUpRange = 2;
 
-void ShowPoopingProgress(float progress) { IngameInterface::Instance()->buttonPoop->spriteRendererIcon->SetFloat("_Progress", progress); }
+void ShowPoopingProgress(float progress) {
+  IngameInterface::Instance()->buttonPoop->spriteRendererIcon->SetFloat("_Progress", progress);
+}
 
 bool IsCancelButtonTouched() {
   const auto button = IngameInterface::Instance()->buttonCancelAttack;
@@ -68,7 +70,9 @@ void PlayerActions::BeginPooping(bool firstPoop, float poopingTime) {
   player_->StopBodyAnimations();
   player_->animationFramework->StartAnimation("poop", true);
   player_->soundsForObject->Play("poop", firstPoop, kRestBetweenGroans.x, kRestBetweenGroans.y);
-  if (firstPoop) CameraManager::Instance()->AdditionalOrthoCameraTo(kFirstPoopZoom, poopingTime, CameraManager::OrthoChangeType::Linear, true);
+  if (firstPoop)
+    CameraManager::Instance()->AdditionalOrthoCameraTo(kFirstPoopZoom, poopingTime,
+                                                       CameraManager::OrthoChangeType::Linear, true);
 }
 
 bool PlayerActions::IsPoopingCancelled() {
@@ -90,7 +94,8 @@ bool PlayerActions::IsPoopingCancelled() {
 bool PlayerActions::IsCancelledByTouch() const {
   if (InputManager::IsPad() || !InputManager::Instance()->GetClickDown() || controls_->tileObjectSelected) return false;
   const auto isTouched = [](const auto& button) { return button->IsTouchInRadius(); };
-  return !isTouched(IngameInterface::Instance()->buttonPoop) && std::ranges::none_of(IngamePoopsPanel::Instance()->GetPanelPoopButtonsList(), isTouched);
+  return !isTouched(IngameInterface::Instance()->buttonPoop) &&
+         std::ranges::none_of(IngamePoopsPanel::Instance()->GetPanelPoopButtonsList(), isTouched);
 }
 
 void PlayerActions::FinishPooping(Ref<Recipe> recipe, bool completed) {
@@ -137,10 +142,12 @@ Sequence PlayerActions::CollectAnimationSequence(Ref<Item> item) {
   const bool ordinary = item->dropType == Item::DropType::Regular || item->dropType == Item::DropType::Scroll;
   if (!hasOwnSound) player_->soundsForObject->Play(ordinary ? "collect" : "happy");
   player_->StopBodyAnimations();
-  player_->animationFramework->StartAnimation(ordinary ? controls_->GetDirectionAnimationName("collect") : "happy", false);
+  player_->animationFramework->StartAnimation(ordinary ? controls_->GetDirectionAnimationName("collect") : "happy",
+                                              false);
   co_await Seconds(player_->animationFramework->GetDurationTime());
 
-  if (!player_->playerDead && !poopingInProgress_) player_->LoopFacingAnimation(controls_->IsInMove() ? "walks" : "idle");
+  if (!player_->playerDead && !poopingInProgress_)
+    player_->LoopFacingAnimation(controls_->IsInMove() ? "walks" : "idle");
   collectInProgress = false;
 }
 

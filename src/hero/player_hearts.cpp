@@ -40,7 +40,9 @@ void Player::SetMaxHeartsHalves(int halves) {
   RefreshHeartsRow();
 }
 
-void Player::HealHeartsHalves(int halves) { SetHeartsHalves(std::min(hpMaxHeartsHalves, hpCurrentHeartsHalves + halves)); }
+void Player::HealHeartsHalves(int halves) {
+  SetHeartsHalves(std::min(hpMaxHeartsHalves, hpCurrentHeartsHalves + halves));
+}
 
 void Player::RefreshHeartsRow() const {
   IngameInterface::Instance()->SetHPIndicatorTo(hpCurrentHeartsHalves, hpMaxHeartsHalves / 2);

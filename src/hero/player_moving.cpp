@@ -5,13 +5,13 @@
 #include "core/globals.h"
 #include "core/input_manager.h"
 #include "core/sounds_for_tile_object.h"
-#include "hero/upgrades.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
 #include "hero/player_actions.h"
+#include "hero/upgrades.h"
 #include "interface/particles_manager.h"
 #include "world/layers.h"
 #include "world/tiles_pathfinding.h"
@@ -155,7 +155,8 @@ void PlayerMoving::CutCorner(Walk& walk) const {
   const Vec2 position = player_->GetPosition();
   const Vec2 way = walk.points[walk.targetIdx + 1] - position;
   const float radius = player_->myCollider->Radius();
-  const bool blocked = static_cast<bool>(Globals::RaycastWithWidth(position, Normalized(way), Length(way), radius, radius, kHeroLookAheadMask));
+  const bool blocked = static_cast<bool>(
+      Globals::RaycastWithWidth(position, Normalized(way), Length(way), radius, radius, kHeroLookAheadMask));
   if (!blocked || Distance(position, walk.points[walk.targetIdx]) < kCornerReach) ++walk.targetIdx;
 }
 
@@ -202,7 +203,8 @@ void PlayerMoving::Arrive(const Walk& walk) {
   }
   const Ref<Tile> tile = player_->playerTileParent;
   const Ref<Tile> wayBack = player_->playerTileParentOld;
-  if ((!tile || tile->IsBlocker()) && wayBack && !wayBack->IsBlocker()) PlayerMove(wayBack->GetPosition(), nullptr, true);
+  if ((!tile || tile->IsBlocker()) && wayBack && !wayBack->IsBlocker())
+    PlayerMove(wayBack->GetPosition(), nullptr, true);
 }
 
 std::string PlayerMoving::GetDirectionAnimationName(std::string_view name, std::string_view dirName) const {
@@ -246,7 +248,8 @@ void PlayerMoving::TrailDust() {
   const Vec3 position = player_->GetHelper("DustPosition")->Position3() + Vec3(0, kDustOffset, 0);
   ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor);
   if (Random::Chance(kSecondPuffChance)) {
-    ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor, Globals::RandomFromTheRange(kSecondPuffDelay));
+    ParticlesManager::Instance()->CreateParticleAt(kDust, position, kDustColor,
+                                                   Globals::RandomFromTheRange(kSecondPuffDelay));
   }
 }
 

@@ -4,13 +4,13 @@
 #include "core/area_query.h"
 #include "core/cursor_touch.h"
 #include "core/input_manager.h"
-#include "hero/upgrades.h"
 #include "enemies/enemy.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/resources/fields.h"
 #include "hero/objects_around.h"
 #include "hero/player.h"
+#include "hero/upgrades.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
 #include "story/conversation_manager.h"
@@ -94,8 +94,10 @@ bool PlayerUserInterface::UpdateJoystickVisibility() {
   const Ref<InputManager> input = InputManager::Instance();
   const bool grabbed = joystickTouchTimer_ >= kJoystickHoldTime ||
                        Length(input->GetOnScreenTouchJoystickDirection()) >= kJoystickDeadZone;
-  const bool visible = grabbed && !IsCameraAway() && ConversationManager::IsEndOfConversation() && !Player::Instance()->playerDead;
-  CursorTouch::Instance()->SetJoystickTouched(visible ? input->GetTouchJoystickStartPosition() : Vec2(0), !visible, visible);
+  const bool visible =
+      grabbed && !IsCameraAway() && ConversationManager::IsEndOfConversation() && !Player::Instance()->playerDead;
+  CursorTouch::Instance()->SetJoystickTouched(visible ? input->GetTouchJoystickStartPosition() : Vec2(0), !visible,
+                                              visible);
   joystickTouchTimer_ = input->IsTouchJoystickActive() ? joystickTouchTimer_ + kFrameTime : 0;
   return visible;
 }
@@ -208,7 +210,8 @@ Ref<TileObject> PlayerUserInterface::GetActiveTileObject(Vec2 touchPos) {
     if (object->myEnemy) enemies.push_back(object);
   }
   if (enemies.empty()) return nearest;
-  return std::ranges::min(enemies, {}, [touchPos](const auto& enemy) { return Distance(touchPos, enemy->GetPosition()); });
+  return std::ranges::min(enemies, {},
+                          [touchPos](const auto& enemy) { return Distance(touchPos, enemy->GetPosition()); });
 }
 
 void PlayerUserInterface::InvokeActionOnTileObject(Ref<TileObject> object) {

@@ -1,7 +1,6 @@
 #include "hero/poop.h"
 
 #include "core/animation_framework.h"
-#include "hero/upgrades.h"
 #include "enemies/enemy.h"
 #include "enemies/health_bar.h"
 #include "engine/base/random.h"
@@ -12,6 +11,7 @@
 #include "hero/effects.h"
 #include "hero/formation.h"
 #include "hero/player.h"
+#include "hero/upgrades.h"
 #include "interface/selection_marker.h"
 #include "world/tile.h"
 #include "world/tile_object_animations.h"
@@ -156,9 +156,7 @@ void Poop::OnAttackEvent() {
   if (!IsAttackPossible(enemyTarget, false)) ChangeStateIfAlive(State::CooldownAfterAttacking);
 }
 
-int Poop::GetStartHP() {
-  return startHp + WholeUpgradeValue(GetUpgradeExtraHPId());
-}
+int Poop::GetStartHP() { return startHp + WholeUpgradeValue(GetUpgradeExtraHPId()); }
 
 void Poop::HealPoop(int addValue) {
   SetCurrentHP(GetCurrentHP() + addValue);

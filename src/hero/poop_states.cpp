@@ -153,7 +153,8 @@ void Poop::Strike() { StrikeFor(attackMinusHP); }
 
 void Poop::StrikeFor(int minusHp) {
   OnAttackEvent();
-  if (const Ref<TileObject> target = enemyTarget.GetAnyTileObject(); target && target->inUse) target->Hurt(minusHp, this);
+  if (const Ref<TileObject> target = enemyTarget.GetAnyTileObject(); target && target->inUse)
+    target->Hurt(minusHp, this);
 }
 
 void Poop::CooldownAfterAttacking_Enter() {
@@ -181,7 +182,8 @@ void Poop::Scared_Enter() {
 
 void Poop::Scared_Update() {
   const Ref<Enemy> enemy = scaredByEnemy;
-  const bool threatened = enemy && !enemy->dead && (enemy->GetState() != Enemy::State::Attack || enemy->enemyTarget.GetPoop() == this);
+  const bool threatened =
+      enemy && !enemy->dead && (enemy->GetState() != Enemy::State::Attack || enemy->enemyTarget.GetPoop() == this);
   if (!threatened) ChangeState(State::CooldownAfterAttacking);
 }
 

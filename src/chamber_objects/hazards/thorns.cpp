@@ -21,7 +21,8 @@ void TileObject_Thorns::OnAwakeAndRegisterDelegates() {
 void TileObject_Thorns::Prick() {
   constexpr int kFramesBetweenPricks = 3;
   if (++framesCounter_ % kFramesBetweenPricks != 0 || dead) return;
-  Globals::IsStandAround(this, GetPosition(), radius, kAllCreatures).HurtOnStanding(attackMinusHPForPlayer, attackMinusHP, "", this);
+  Globals::IsStandAround(this, GetPosition(), radius, kAllCreatures)
+      .HurtOnStanding(attackMinusHPForPlayer, attackMinusHP, "", this);
 }
 
 Sequence TileObject_Thorns::PlayDeadSequence(Ref<TileObject> perpetrator, DeathOptions options) {

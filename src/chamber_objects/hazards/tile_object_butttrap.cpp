@@ -65,7 +65,8 @@ void TileObject_Butttrap::WatchForIntruders() {
   if (found.IsAnyStand()) ChangeState(State::Explosion);
 }
 
-Sequence TileObject_Butttrap::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator, bool silentMode, std::string meta) {
+Sequence TileObject_Butttrap::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator, bool silentMode,
+                                                 std::string meta) {
   if (!dead && perpetrator && perpetrator->myEnemy) ChangeState(State::Explosion);
   return TileObject::TileObjectHurtedBy(minusHp, perpetrator, silentMode, meta);
 }

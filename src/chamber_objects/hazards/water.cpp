@@ -98,7 +98,8 @@ void TileObject_Water::SetClean(bool immediately) {
 
 Sequence TileObject_Water::ClearUpSequence() {
   co_await Seconds(kWaitBeforeClearing);
-  co_await Tween(kClearingTime, [this, from = myColor](float progress) { SetMyColor(Lerp(from, cleanColor, progress)); });
+  co_await Tween(kClearingTime,
+                 [this, from = myColor](float progress) { SetMyColor(Lerp(from, cleanColor, progress)); });
   SetMyColor(cleanColor);
 }
 
@@ -108,7 +109,8 @@ void TileObject_Water::Ripple() {
   if (!std::exchange(heroIsIn_, heroIsIn) && heroIsIn) Splash();
 
   standAnimationProgress_ = StepProgress(standAnimationProgress_, kSplashTime);
-  const float splash = std::abs(std::sin(standAnimationProgress_ * 2 * kTwoPi)) * (1 - std::sin(standAnimationProgress_ * kPi / 2));
+  const float splash =
+      std::abs(std::sin(standAnimationProgress_ * 2 * kTwoPi)) * (1 - std::sin(standAnimationProgress_ * kPi / 2));
   const int breathingSpeed = (tileParent->globalX + tileParent->globalY) % kBreathingSpeeds + 1;
   const float breath = std::sin(Time::Now() * breathingSpeed) + 1;
   SetScale(Vec2(1 + breath * kBreathSwell + splash * kSplashSwell));

@@ -19,7 +19,8 @@ void TileObject_ItemTree::OnAwakeAndRegisterDelegates() {
   onGenerated.Add(this, [this] { ChangeState(State::Idle); });
 }
 
-Sequence TileObject_ItemTree::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator, bool silentMode, std::string meta) {
+Sequence TileObject_ItemTree::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator, bool silentMode,
+                                                 std::string meta) {
   co_await TileObject::TileObjectHurtedBy(minusHp, perpetrator, silentMode, meta);
   if (GetCurrentHP() <= 0) ChangeState(State::Regeneration);
 }

@@ -26,7 +26,9 @@ void TileObject_AdventureObserver::Describe(Fields& fields) {
   fields("adventureId", adventureId);
 }
 
-void TileObject_AdventureObserver::OnAwakeAndRegisterDelegates() { onUpdateGeneric.Add(this, &TileObject_AdventureObserver::Watch); }
+void TileObject_AdventureObserver::OnAwakeAndRegisterDelegates() {
+  onUpdateGeneric.Add(this, &TileObject_AdventureObserver::Watch);
+}
 
 StoredKeys TileObject_AdventureObserver::GetSerializedDictionary(Ref<Tile> tile) {
   StoredKeys keys = TileObject::GetSerializedDictionary(tile);

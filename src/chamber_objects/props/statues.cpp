@@ -16,9 +16,8 @@ void TileObject_StatueElfassBroken::OnAwakeAndRegisterDelegates() {
 
 void TileObject_StatueElfassBroken::OnGeneratedDelegate() {
   const auto& neighbours = tileParent->tileObjects;
-  const auto button = std::ranges::find_if(neighbours, [](const Ref<TileObject>& object) {
-    return static_cast<bool>(object.As<TileObject_FloorButton>());
-  });
+  const auto button = std::ranges::find_if(
+      neighbours, [](const Ref<TileObject>& object) { return static_cast<bool>(object.As<TileObject_FloorButton>()); });
   if (button == neighbours.end()) {
     ReportProblem("{} has no floor button under it.", elementId);
     return;
@@ -53,7 +52,8 @@ void TileObject_StatueQueen::ReviveGuards() {
   constexpr float kReach = 8;
   if (!QuestManager::IsActive(QuestId::kFindRecipe)) return;
   for (const Ref<Enemy>& enemy : Snapshot(World::Instance()->enemiesOnTheMap)) {
-    if (enemy->dead && Distance(GetPosition(), enemy->GetPosition()) < kReach + enemy->distanceAroundMe) enemy->RespawnEnemy();
+    if (enemy->dead && Distance(GetPosition(), enemy->GetPosition()) < kReach + enemy->distanceAroundMe)
+      enemy->RespawnEnemy();
   }
 }
 

@@ -7,8 +7,9 @@ namespace grubbin {
 /// Spits three flames in a fan. Only it can light torches and burn thorn bushes.
 class Poop_Firepoop : public RangedPoop {
  public:
-  GRUBBIN_BIND_STATES(State, Comes_Enter, FollowingPlayer_Enter, FollowingPlayer_Update, MoveToAttack_Enter, Attacking_Update,
-                      CooldownAfterAttacking_Enter, CooldownAfterAttacking_Update, Scared_Enter, Scared_Update, Dead_Enter);
+  GRUBBIN_BIND_STATES(State, Comes_Enter, FollowingPlayer_Enter, FollowingPlayer_Update, MoveToAttack_Enter,
+                      Attacking_Update, CooldownAfterAttacking_Enter, CooldownAfterAttacking_Update, Scared_Enter,
+                      Scared_Update, Dead_Enter);
 
   void Describe(Fields& fields) override;
   void OnAwakeAndRegisterDelegates() override;

@@ -52,7 +52,8 @@ bool Poop_Mushpoop::CanIShoot() {
 
   const Vec2 from(GetThrowStartPosition());
   const Vec2 way = enemyTarget.GetTrueColliderTargetAsSceneObject()->Position() - from;
-  return Length(way) + GetStopThreshold() < shootingDistance && !LookForObstacles(from, way, ReachTo(enemyTarget), false, true);
+  return Length(way) + GetStopThreshold() < shootingDistance &&
+         !LookForObstacles(from, way, ReachTo(enemyTarget), false, true);
 }
 
 void Poop_Mushpoop::FollowingPlayer_Enter() {

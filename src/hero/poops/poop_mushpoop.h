@@ -7,7 +7,8 @@ namespace grubbin {
 /// Throws its cap as soon as its target is in range and sight, and grows a new one between throws.
 class Poop_Mushpoop : public RangedPoop {
  public:
-  GRUBBIN_BIND_STATES(State, Comes_Enter, FollowingPlayer_Update, CooldownAfterAttacking_Update, Scared_Enter, Dead_Enter);
+  GRUBBIN_BIND_STATES(State, Comes_Enter, FollowingPlayer_Update, CooldownAfterAttacking_Update, Scared_Enter,
+                      Dead_Enter);
 
   void Describe(Fields& fields) override;
   void OnAwakeAndRegisterDelegates() override;

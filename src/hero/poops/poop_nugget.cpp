@@ -29,7 +29,8 @@ void Poop_Nugget::OnAwakeAndRegisterDelegates() {
 }
 
 bool Poop_Nugget::TakeDecisionAboutAttack(bool) {
-  const auto found = Globals::IsStandAround(this, GetPosition(), distanceToSeeEnemy,
+  const auto found = Globals::IsStandAround(
+      this, GetPosition(), distanceToSeeEnemy,
       {.lookForEnemies = true, .optimization = Globals::OptimizationType::OneClosestInstanceOnly});
   if (found.enemies.empty()) return false;
   const Ref<Enemy> enemy = found.enemies.front();

@@ -41,7 +41,8 @@ void Poop_Spikey::ShootSpikes() {
   };
   for (int i = 0; i < kSpikes; ++i) {
     const Vec2 direction = DirectionOf((i + (nextVolleyDiagonal_ ? 0.5f : 0)) * kTwoPi / kSpikes);
-    spikesPool_->GetElementToUse<Bullet>()->StartBulletWith(this, GetTrueColliderPosition(), direction, onHit, kSpikeRange);
+    spikesPool_->GetElementToUse<Bullet>()->StartBulletWith(this, GetTrueColliderPosition(), direction, onHit,
+                                                            kSpikeRange);
   }
   nextVolleyDiagonal_ = !nextVolleyDiagonal_;
   spikesCooldown_ = kTimeBetweenVolleys;

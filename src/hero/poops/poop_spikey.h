@@ -10,8 +10,9 @@ class Pool;
 /// The basic poop's upgrade. It answers a hurt, and its death, with four spikes.
 class Poop_Spikey : public PlainPoop {
  public:
-  GRUBBIN_BIND_STATES(State, Comes_Enter, FollowingPlayer_Enter, FollowingPlayer_Update, MoveToAttack_Enter, Attacking_Enter,
-                      Attacking_Update, CooldownAfterAttacking_Enter, CooldownAfterAttacking_Update, Scared_Enter);
+  GRUBBIN_BIND_STATES(State, Comes_Enter, FollowingPlayer_Enter, FollowingPlayer_Update, MoveToAttack_Enter,
+                      Attacking_Enter, Attacking_Update, CooldownAfterAttacking_Enter, CooldownAfterAttacking_Update,
+                      Scared_Enter);
 
   void Describe(Fields& fields) override;
   void OnAwakeAndRegisterDelegates() override;
