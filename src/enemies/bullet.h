@@ -97,6 +97,7 @@ class Bullet : public PoolElementBehaviour {
 
  private:
   void Launch(Ref<TileObject> parent, Vec2 from, HitAction targetAchieved, float maxDist, FinishedAction finished);
+  Ref<Node> TargetBody() const;
   void Fly(float deltaTime);
   void HomeIn(float deltaTime);
   /// Tells whether the bullet has ended.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "world/state_machine_tile_object.h"
 #include "world/tile_object_animations.h"
@@ -14,6 +17,9 @@
       Attack_Update, Dead_Enter
 
 namespace grubbin {
+
+class BigParticle;
+class Pool;
 
 /// The base of every hostile creature, of the cow and of the eggs: it sees, chases and strikes, freezes, dies and may
 /// be revived. A kind acts only in the states whose handlers it binds, and stands still in the others.
@@ -155,6 +161,10 @@ class Enemy : public StateMachineTileObject {
   /// What most kinds add to `onGenerated`.
   void IdleOrReplayDeath();
 
+  Vec2i GetCell() const;
+  /// Also removes the others from the list.
+  static int CountLiving(std::vector<Ref<Enemy>>& enemies);
+
   /// Changes to AwareOfTarget when it sees somebody.
   bool NoticeTarget();
   /// Stops, and begins the pause in which it shows that it has noticed its target.
@@ -178,9 +188,13 @@ class Enemy : public StateMachineTileObject {
   static void AddEffectTo(const GameplayTarget& target, std::string_view name);
   /// The dust and the camera shake of a blow on the ground.
   void ShowGroundBlow(float radius);
-  static void EmitGuts(Vec2 pos, int count);
+  /// Both ends of the range are included.
+  static std::vector<Ref<BigParticle>> EmitGuts(Vec2 pos, Vec2i countRange);
   void StartGuts();
-  void LeaveBossMode();
+  /// Fires a bullet of the pool with its own range, unless the target is empty.
+  void ShootAt(Pool& bullets, const GameplayTarget& target, std::function<void(const GameplayTarget& hit)> onHit);
+  /// On the cells at these offsets from `centre`.
+  void CreateCloudsAround(Vec2i centre, std::span<const Vec2i> offsets);
 
   // The figure's track 0. An enemy without a figure passes these over.
 
@@ -189,6 +203,7 @@ class Enemy : public StateMachineTileObject {
   /// Starts the animation now; awaiting the result waits for its end on the engine's clock.
   Wait PlayThrough(std::string_view name) { return Seconds(PlayOnce(name)); }
   float PlayLooped(std::string_view name);
+  float TrackLength() const;
   bool IsShowing(std::string_view name) const;
   void StopFigure(bool startPose);
 

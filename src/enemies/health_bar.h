@@ -7,6 +7,9 @@ namespace grubbin {
 class SpriteRenderer;
 class TileObject;
 
+/// From 1 down to 0.
+float HealthLeftOf(TileObject& object);
+
 /// The small bar over one tile object. It shows for a few seconds after a hurt or a refresh.
 class HealthBar : public Component {
  public:

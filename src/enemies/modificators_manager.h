@@ -22,6 +22,8 @@ class ModificatorsManager : public SingletonBehaviour<ModificatorsManager> {
   Ref<Modificator> GetModificatorTemplateWith(std::string_view id) const { return allModificatorTemplates->Get(id); }
 
  private:
+  Ref<Modificator> Require(std::string_view name, std::string_view ownerKind) const;
+
   static inline PerRun<OrderedMap<Ref<Modificator>>> allModificatorTemplates;
 };
 
