@@ -4,6 +4,9 @@
 #include "world/backgrounds.h"
 #include "world/building_altar.h"
 #include "world/building_fountain.h"
+#include "world/scenery/ground_patch.h"
+#include "world/scenery/surroundings.h"
+#include "world/scenery/tile_joint.h"
 #include "world/state_machine_tile_object.h"
 #include "world/tile_mechanic.h"
 #include "world/tile_object_animations.h"
@@ -26,6 +29,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
   registry.Add<World, WorldGenerator, WorldChambers, TilesPathfinding>();
   registry.Add<Tile, TileMechanic, TileMechanic_Ground, TileMechanic_Barrier>();
   registry.Add<BackgroundsPool, BackgroundTile, BackgroundTileExtension, BackgroundTileExtension_Standard>();
+  registry.Add<GroundPatch, TileJoint, Surroundings>();
   registry.Add<TileObject, StateMachineTileObject, StateMachineEngine, TileObjectAnimations, TileObjectButton,
                TileObjectCollider, TileObjectInterface, TileObjectEffortPoopIcon, TileObjectLight,
                TileObjectModificators, TileObjectShadow>();

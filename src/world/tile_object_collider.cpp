@@ -2,26 +2,39 @@
 
 #include "engine/base/lists.h"
 #include "engine/physics/collider.h"
+#include "engine/resources/fields.h"
 #include "world/world.h"
 
 namespace grubbin {
 namespace {
 
 constexpr std::array kCorners{Vec2i(-1, 1), Vec2i(1, 1), Vec2i(-1, -1), Vec2i(1, -1)};
+constexpr float kHalfCell = World::tileSize / 2;
+constexpr int kArcSteps = 3;
 
 }  // namespace
 
-void TileObjectCollider::OnLoaded(std::string_view) {
-  if (GetNode().GetComponentsInChildren<BoxCollider>().size() != kCorners.size() ||
-      GetNode().GetComponentsInChildren<PolygonCollider>().size() != kCorners.size()) {
-    throw std::runtime_error("needs four box colliders and four polygon colliders");
-  }
-}
+void TileObjectCollider::Describe(Fields& fields) { fields("cornerRadius", cornerRadius_); }
 
 void TileObjectCollider::OnCreated() {
   tileObjectParent_ = GetNode().Parent()->GetComponent<TileObject>();
-  squareCorners_ = GetNode().GetComponentsInChildren<BoxCollider>();
-  roundCorners_ = GetNode().GetComponentsInChildren<PolygonCollider>();
+  for (const Vec2i out : kCorners) AddCorner(Vec2(out));
+}
+
+void TileObjectCollider::AddCorner(Vec2 out) {
+  const Ref<BoxCollider> box = squareCorners_.emplace_back(GetNode().AddComponent<BoxCollider>());
+  box->SetSize(Vec2(kHalfCell));
+  box->SetOffset(out * kHalfCell / 2.0f);
+
+  std::vector<Vec2> outline{Vec2(0), out * Vec2(kHalfCell, 0)};
+  for (int step = 0; step <= kArcSteps; ++step) {
+    const Vec2 direction = DirectionOf(kPi / 2 * static_cast<float>(step) / kArcSteps);
+    outline.push_back(out * (Vec2(kHalfCell - cornerRadius_) + direction * cornerRadius_));
+  }
+  outline.push_back(out * Vec2(0, kHalfCell));
+  const Ref<PolygonCollider> polygon = roundCorners_.emplace_back(GetNode().AddComponent<PolygonCollider>());
+  polygon->SetPoints(std::move(outline));
+  polygon->SetEnabled(false);
 }
 
 void TileObjectCollider::OnFirstActive() {

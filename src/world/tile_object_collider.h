@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace grubbin {
@@ -12,10 +13,10 @@ class Tile;
 class TileObject;
 
 /// The shape of something that fills its cell. A corner is round towards open floor, so that walkers slide past it,
-/// and square towards another blocker, so that the two join without a notch.
+/// and square towards another blocker, so that the two join without a notch. It gives its node the eight colliders.
 class TileObjectCollider : public Component {
  public:
-  void OnLoaded(std::string_view contentPath) override;
+  void Describe(Fields& fields) override;
   void OnCreated() override;
   void OnFirstActive() override;
 
@@ -25,8 +26,12 @@ class TileObjectCollider : public Component {
 
  private:
   static bool IfTileBlocking(Ref<Tile> tile);
+  void AddCorner(Vec2 out);
   void SetCollider(int corner, bool squared);
   void OnKilledDelegate(Ref<TileObject> perpetrator);
+
+  /// How much of each edge a round corner takes.
+  float cornerRadius_ = 0.45f;
 
   /// None on a wall tile.
   Ref<TileObject> tileObjectParent_;

@@ -74,9 +74,7 @@ TEST_F(AllContent, EveryTemplateAndSceneLoadsAndIsSound) {
 }
 
 TEST_F(AllContent, EveryChamberLoads) {
-  constexpr std::string_view kFolder = "Chambers/";
-  for (const std::string& path : Resources::List(kFolder, ".yaml"))
-    EXPECT_TRUE(Chamber::Load(path.substr(kFolder.size()))) << path;
+  for (const std::string& id : Chamber::AllIds()) EXPECT_TRUE(Chamber::Load(id)) << id;
 }
 
 TEST_F(AllContent, EveryClipHasALength) {

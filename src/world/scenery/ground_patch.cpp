@@ -1,0 +1,78 @@
+#include "world/scenery/ground_patch.h"
+
+#include "engine/resources/fields.h"
+#include "world/cell_noise.h"
+#include "world/world.h"
+
+namespace grubbin {
+namespace {
+
+/// How far a cell is drawn towards its neighbours, which takes the steps out of a slanting edge.
+constexpr float kSmoothing = 0.62f;
+constexpr float kWobble = 0.06f;
+/// The other four links are drawn from their far ends.
+constexpr std::array kLinks{Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1), Vec2i(-1, 1)};
+
+bool IsOfKind(Vec2i cell, const Tile& kind) {
+  const Ref<Tile> tile = World::GetTileAtTiledPosition(cell);
+  return tile && tile->elementId == kind.elementId;
+}
+
+/// From the cell's own centre.
+Vec2 SmoothedCentre(Vec2i cell, const Tile& kind) {
+  Vec2 pull(0);
+  float alike = 0;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (!IsOfKind(cell + Vec2i(dx, dy), kind)) continue;
+      pull += Vec2(dx, dy);
+      ++alike;
+    }
+  }
+  return pull / std::max(alike, 1.0f) * (World::tileSize * kSmoothing) + CellNoise(cell).Offset(kWobble);
+}
+
+}  // namespace
+
+void GroundPatch::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields("disc", disc_);
+  fields("band", band_);
+  fields("radius", radius_);
+}
+
+void GroundPatch::OnFirstActive() {
+  const Tile& tile = *GetNode().GetComponentInParent<Tile>();
+  const Vec2i cell = tile.GetCell();
+  centre_ = SmoothedCentre(cell, tile);
+  for (const Vec2i link : kLinks) {
+    const bool covered = link.x != 0 && link.y != 0 && IsOfKind(cell + Vec2i(link.x, 0), tile) &&
+                         IsOfKind(cell + Vec2i(0, link.y), tile);
+    if (covered || !IsOfKind(cell + link, tile)) continue;
+    neighbours_.push_back(Vec2(link) * World::tileSize + SmoothedCentre(cell + link, tile));
+  }
+}
+
+Rect GroundPatch::LocalBounds() const {
+  const Vec2 disc(2 * radius_);
+  Rect bounds = Rect::Around(centre_, disc);
+  for (const Vec2 neighbour : neighbours_) bounds = bounds.Union(Rect::Around(neighbour, disc));
+  return bounds;
+}
+
+void GroundPatch::Emit(QuadSink& sink) const {
+  const Affine& toWorld = GetNode().WorldTransform();
+  sink.Add(disc_, toWorld * Affine::From(centre_, 0, Vec2(radius_)));
+  for (const Vec2 neighbour : neighbours_) {
+    const Vec2 along = neighbour - centre_;
+    const Vec2 across = Normalized({-along.y, along.x}) * radius_;
+    sink.Add(band_, toWorld * Affine{along, across, centre_ + along / 2.0f});
+  }
+}
+
+void GroundPatch::Preload() const {
+  disc_.Preload();
+  band_.Preload();
+}
+
+}  // namespace grubbin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace grubbin {
+
+/// One tile's share of a path or a pond. It draws a disc, and bands to the neighbours of the same kind, so that the
+/// cells flow into one smooth shape. A wider one under a narrower one makes a rim.
+class GroundPatch : public Renderer {
+ public:
+  void Describe(Fields& fields) override;
+  void OnFirstActive() override;
+
+  Rect LocalBounds() const override;
+  void Emit(QuadSink& sink) const override;
+  void Preload() const override;
+
+ private:
+  /// White pictures with a radius of one unit; the band is one unit long.
+  Sprite disc_;
+  Sprite band_;
+  float radius_ = 0.8f;
+
+  Vec2 centre_{0};
+  std::vector<Vec2> neighbours_;
+};
+
+}  // namespace grubbin
