@@ -30,6 +30,8 @@ class UpgradeShopScreen : public SingletonBehaviour<UpgradeShopScreen> {
   /// None for an unknown name.
   Ref<UpgradeSlot> GetUpgradeSlot(std::string_view name) const { return upgradeSlotsDict.Get(name); }
   const OrderedMap<Ref<UpgradeSlot>>& GetUpgradeSlotsDict() const { return upgradeSlotsDict; }
+  /// The hero's tree, then the poops'.
+  std::vector<Ref<UpgradeSlot>> AllSlots() const;
   void ResetUpgradesLKevels();
   /// Locks again what was authored as locked.
   void ResetUpgradesLocks();

@@ -5,6 +5,7 @@
 
 namespace grubbin {
 
+class Sprite;
 class SpriteRenderer;
 
 /// One pooled sprite effect. It draws its look when it is taken, waits out its delay, and then lives by itself until
@@ -14,6 +15,7 @@ class BigParticle : public PoolElementBehaviour {
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void Update() override;
+  void OnDisabled() override;
 
   virtual void OnAwakeAndRegisterDelegates() {}
   virtual void ImmediatelyFinish() {}
@@ -45,6 +47,9 @@ class BigParticle : public PoolElementBehaviour {
   void Turn(float degrees);
   void Move(Vec2 distance) { GetNode().SetPosition(GetNode().Position() + distance); }
   static float RandomAngle();
+  /// For `OnLoaded`: both throw.
+  static void RequirePositive(float value, std::string_view field);
+  static void RequirePictures(const std::vector<Sprite>& pictures);
 
   float timer_ = 0;
 };

@@ -9,6 +9,7 @@ namespace grubbin {
 class BigParticle_Sparkle : public FadingParticle {
  public:
   void Describe(Fields& fields) override;
+  void OnLoaded(std::string_view contentPath) override;
   void OnAwakeAndRegisterDelegates() override;
   /// Skips what is left of its hold, and lets it fade out.
   void ImmediatelyFinish() override { lifeTime = 0; }

@@ -8,6 +8,7 @@ namespace grubbin {
 class IngameButtonCancelAttack : public IngameButton {
  public:
   void OnFirstActive() override { UpdateIngameButton(); }
+  void OnDisabled() override { GetNode().SetLocalScale(1); }
   void UpdateIngameButton() override;
   void OnClick() override;
 

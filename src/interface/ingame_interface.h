@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -118,18 +119,18 @@ class IngameInterface : public SingletonBehaviour<IngameInterface> {
   Sequence HideSequence();
   Sequence ShowSequence();
   void Slide(float direction);
-  void SwitchElements(bool on);
+  void EndSlideAt(float progress);
   void Reset();
+  std::array<Ref<IngameButton>, 6> SlidingButtons() const;
 
   Sequence CanPooSequence();
   Sequence CanBuyCoinsSequence();
-  Sequence CanChangePoopSequence();
+  Sequence CanChangePoopSequence(Ref<IngameButton> target);
   void SetPoopingAvailable(bool available);
   void FocusOnPoopButton(bool focused);
   void FocusOnCoinsButton(bool focused);
   void ResetHints();
 
-  SequenceHandle showSequence_;
   int questTrackingCountOld_ = -1;
   Ref<Quest> questTrackingOld_;
 };

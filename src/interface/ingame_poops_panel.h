@@ -18,7 +18,7 @@ class IngamePoopsPanelButtonPoop : public IngameButton {
   void UpdateIngameButton() override;
   void OnClick() override;
   void UpdateButtonsColors(bool enabled) override;
-  bool Hide(std::string_view blocker) override;
+  void OnDisabled() override { blockColorize = false; }
 
   void SetWith(Ref<Recipe> recipe);
   void RefreshNumber();
@@ -44,6 +44,9 @@ class IngamePoopsPanelButtonPoop : public IngameButton {
 /// The row with a button for each poop recipe that the hero has found.
 class IngamePoopsPanel : public SingletonBehaviour<IngamePoopsPanel> {
  public:
+  /// Holds the panel back until the first poop is made.
+  static constexpr std::string_view kWaitForFirstPoop = "canpoopwaitfortutorial";
+
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void OnFirstActive() override;

@@ -23,6 +23,9 @@ void BlockHeroInput(std::string_view token, bool blocked);
 void StopHero(bool turnIdle = true);
 bool IsHeroInputEnabled();
 std::vector<Ref<Poop>> HeroPoops();
+/// A kind and its upgraded kind count as one.
+bool HaveSameBase(const Poop& a, const Poop& b);
+std::vector<Ref<Poop>> HeroPoopsLike(const Poop& kind);
 /// 0 while play is paused.
 float GameClockStep();
 /// The timed ease on the game clock.
@@ -46,8 +49,7 @@ bool IsRewardShowing();
 /// Whether the HUD slides or the popup is open: its buttons then refuse clicks.
 bool IsHudBusy();
 
-/// How many of a kind the hero may have. A kind without an upgrade for it is only limited by the squad's size.
-int PoopLimit(const Poop& kind);
-inline constexpr int kLargestSquad = 15;
+/// Never without a chamber.
+bool IsDebugRun();
 
 }  // namespace grubbin

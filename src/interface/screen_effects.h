@@ -11,6 +11,16 @@ namespace grubbin {
 class BigParticle;
 class Node;
 
+Vec2 RandomDirection();
+
+/// Destroys the node of each component that is still there, and empties the list.
+template <class T>
+void DestroyAll(std::vector<Ref<T>>& components) {
+  for (const Ref<T>& component : std::exchange(components, {})) {
+    if (component) component->GetNode().Destroy();
+  }
+}
+
 /// One spark of the interface, in one of its two colours. None while there are no particles.
 Ref<BigParticle> SparkAt(Vec2 position);
 Ref<BigParticle> SparkAround(Vec2 position, float radius);

@@ -14,8 +14,7 @@ class Text;
 class Tooltip : public Component {
  public:
   void Describe(Fields& fields) override;
-  void OnCreated() override;
-  void OnDisabled() override { Hide(); }
+  void OnEnabled() override { Hide(); }
 
   /// The second text is a smaller line below the first.
   void SetTooltipWith(std::string_view firstText, std::string_view secondText = {},
@@ -27,16 +26,16 @@ class Tooltip : public Component {
   static inline PerRun<Ref<Tooltip>> currentTooltip;
 
   Ref<Text> tooltipText;
+  /// Grows upwards from the tooltip's node.
   Ref<SpriteRenderer> background;
+  /// How much larger than the text the box is.
+  Vec2 padding{0.02f, 0.02f};
 
-  Vec2 orginalBackgroundPosition;
-  Vec2 orginalTooltipPosition;
   bool showInProgress = false;
 
  private:
   Sequence ShowSequence();
   void SetPartsActive(bool active);
-  void KeepOnScreen();
 
   SequenceHandle showSequence_;
 };

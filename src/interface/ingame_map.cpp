@@ -1,0 +1,154 @@
+#include "interface/ingame_map.h"
+
+#include "engine/base/time.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/fields.h"
+#include "hero/player.h"
+#include "interface/play_state.h"
+#include "interface/screen_effects.h"
+#include "saves/save_slots_manager.h"
+#include "story/quest.h"
+#include "story/quest_manager.h"
+#include "story/quest_tracking_entry.h"
+#include "world/tile.h"
+#include "world/tile_object_start_exit.h"
+#include "world/world.h"
+#include "world/world_chambers.h"
+
+namespace grubbin {
+namespace {
+
+constexpr int kCells = World::maxWorldDimension;
+constexpr int kCentreCell = kCells / 2;
+constexpr int kColumnsPerFrame = 16;
+constexpr float kCellSize = 1 / kArtPixelsPerUnit;
+
+constexpr Color kWallColor{1, 1, 1, 0.4f};
+constexpr Color kVoidColor{0, 0, 0, 0.5f};
+
+constexpr float kScalePerSpareCell = 0.12f;
+constexpr float kSmallestScale = 12;
+constexpr float kShiftLeft = 0.128f;
+constexpr float kHeroMarkSize = 0.1f;
+constexpr float kDoorMarkScale = 0.048f;
+constexpr float kQuestMarkSize = 0.333f;
+constexpr float kQuestMarkPulse = 0.1f;
+constexpr float kQuestMarkPulseSpeed = 5;
+
+Color ColorOf(const Tile& tile) {
+  const auto picture = tile.GetSpriteRenderer();
+  if (tile.isBlocker && picture && picture->sprite && !tile.IsBarrier()) return kWallColor;
+  return tile.elementId == kEmptyTileId || tile.elementId == "Tiles/BarrierInvisible" ? kVoidColor : kClear;
+}
+
+}  // namespace
+
+void IngameMap::Describe(Fields& fields) {
+  fields("mapSpriteRenderer", mapSpriteRenderer);
+  fields("mapPivotSpriteRenderer", mapPivotSpriteRenderer);
+  fields("playerMarkSpriteRenderer", playerMarkSpriteRenderer);
+  fields("doorMarkTemplate", doorMarkTemplate);
+  fields("questMarkTemplate", questMarkTemplate);
+  fields("isVisible", isVisible);
+}
+
+void IngameMap::OnCreated() {
+  SingletonBehaviour::OnCreated();
+  doorMarkTemplate->SetEnabled(false);
+  questMarkTemplate->SetEnabled(false);
+  SetVisible(isVisible);
+}
+
+void IngameMap::SetVisible(bool visible) {
+  isVisible = visible;
+  mapSpriteRenderer->GetNode().SetActive(visible && preparingDone);
+  if (visible) firstViewUpdateQuestMarkers = true;
+}
+
+Vec2 IngameMap::GetPositionOnMapFrom(Vec2 worldPosition) {
+  return (worldPosition / World::tileSize - Vec2(kCentreCell)) * kCellSize;
+}
+
+void IngameMap::PrepareMapTexture() {
+  prepareSequence_.Stop();
+  prepareSequence_ = Start(PrepareSequence());
+}
+
+Sequence IngameMap::PrepareSequence() {
+  Image image(kCells, kCells);
+  for (int x = 0; x < kCells; ++x) {
+    for (int y = 0; y < kCells; ++y) {
+      if (const auto tile = World::GetTileAtTiledPosition(x, y)) image.SetPixel(x, y, ColorOf(*tile));
+    }
+    if (x % kColumnsPerFrame == 0) co_await NextFrame();
+  }
+  mapTexture = Texture(std::move(image), TextureFilter::Point);
+  mapSpriteRenderer->sprite = Sprite(mapTexture);
+  mapSpriteRenderer->color = kWhite;
+  FitToChamber();
+  MarkDoors();
+  preparingDone = true;
+}
+
+void IngameMap::FitToChamber() {
+  const auto chamber = WorldChambers::Instance();
+  const Vec2i low = Vec2i(chamber->minX, chamber->minY);
+  const Vec2i high = Vec2i(chamber->maxX, chamber->maxY);
+  const Vec2i extent = glm::abs(kCentreCell - low) + glm::abs(high - kCentreCell);
+  scale = static_cast<float>(kCentreCell - std::max(extent.x, extent.y)) * kScalePerSpareCell;
+  if (extent.x > extent.y) scale *= Screen::Aspect();
+  scale = std::max(scale, kSmallestScale);
+  offset = -kCellSize * Vec2((low + high) / 2 - kCentreCell) - Vec2(kShiftLeft / scale, 0);
+
+  mapPivotSpriteRenderer->SetLocalScale(scale);
+  mapSpriteRenderer->GetNode().SetLocalPosition(offset);
+  playerMarkSpriteRenderer->GetNode().SetLocalScale(kHeroMarkSize / scale);
+}
+
+Ref<SpriteRenderer> IngameMap::AddMark(Ref<SpriteRenderer> markTemplate, Vec2 worldPosition) {
+  const auto mark = Instantiate(markTemplate, &mapSpriteRenderer->GetNode());
+  mark->GetNode().SetLocalPosition(GetPositionOnMapFrom(worldPosition));
+  mark->SetEnabled(true);
+  return mark;
+}
+
+void IngameMap::MarkDoors() {
+  DestroyAll(doorSpriteRenderersList);
+  for (const auto& exit : World::Instance()->startexitsOnTheMap) {
+    if (exit->nextChamberName.empty()) continue;
+    doorSpriteRenderersList.push_back(AddMark(doorMarkTemplate, exit->GetPosition()));
+    doorSpriteRenderersList.back()->GetNode().SetLocalScale(kDoorMarkScale);
+  }
+}
+
+void IngameMap::MarkQuest() {
+  DestroyAll(questsSpriteRenderersList);
+  const auto quest = QuestManager::GetCurrentQuest();
+  if (!quest || !quest->trackingEnabled || SaveSlotsManager::Instance()->IsAdventureRunning()) return;
+  for (const auto& entry : quest->questTrackingEntries) {
+    if (!entry->tileObject) continue;
+    questsSpriteRenderersList.push_back(AddMark(questMarkTemplate, entry->GetPosition()));
+    questsSpriteRenderersList.back()->sprite = quest->questIcon;
+  }
+}
+
+void IngameMap::Update() {
+  const auto hero = Player::DoesInstanceExist();
+  if (!hero || !isVisible) return;
+  playerMarkSpriteRenderer->GetNode().SetLocalPosition(GetPositionOnMapFrom(hero->GetPosition()));
+  if (std::exchange(firstViewUpdateQuestMarkers, false)) MarkQuest();
+  const float pulse = 1 + kQuestMarkPulse * std::sin(kQuestMarkPulseSpeed * Time::Now());
+  for (const auto& mark : questsSpriteRenderersList) mark->GetNode().SetLocalScale(pulse * kQuestMarkSize / scale);
+}
+
+void IngameMapButton::UpdateIngameButton() { SetDisabledBy("cantbeclicked", IsHudBusy()); }
+
+void IngameMapButton::OnClick() {
+  if (!IsVisible()) return;
+  Pulse();
+  const auto map = IngameMap::Instance();
+  map->SetVisible(!map->isVisible);
+}
+
+}  // namespace grubbin
