@@ -14,6 +14,7 @@ class CoinShopSlot : public ShopSlot {
   std::string GetPrizeText() const override;
   void ActionOnReward() override;
   void UpdateTexts() override;
+  bool OpensFastTravel() const override { return getTeleport; }
 
   static void CloseCoinShop();
   void Refund() const;
@@ -26,7 +27,6 @@ class CoinShopSlot : public ShopSlot {
   Ref<Text> descriptionLabel;
 
  private:
-  bool OpensFastTravel() const override { return getTeleport; }
   Sequence ActionOnAdWithAsyncWaiting();
 };
 

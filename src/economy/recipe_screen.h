@@ -58,6 +58,7 @@ class RecipeScreen : public Component {
 
  private:
   Sequence CardSequence();
+  void Fill(std::string_view nameId, std::string_view descriptionId, const Sprite& picture);
   void CloseCard();
   void Abandon();
 

@@ -33,7 +33,7 @@ class ShopFoldsScreen : public SingletonBehaviour<ShopFoldsScreen> {
   /// Closes the others and opens the tab's.
   static void SwitchTo(std::string_view id);
   /// Says that the coins do not suffice, and leads to the coin shop if the player wants.
-  static Sequence PopupWithNotEnoughtCoins();
+  void StartNotEnoughCoinsPopup() { Start(PopupWithNotEnoughtCoins()); }
 
   std::vector<Ref<ShopFold>> shopFolds;
   Ref<ExitButtonFromShops> exitButton;
@@ -46,7 +46,9 @@ class ShopFoldsScreen : public SingletonBehaviour<ShopFoldsScreen> {
   bool isVisible = false;
 
  private:
+  static Sequence PopupWithNotEnoughtCoins();
   void CycleTabs();
+  void Activate(Ref<ShopFold> active);
   void Reset();
 };
 

@@ -32,6 +32,7 @@ class ShopSlot : public MenuButton {
   virtual void ActionOnReward() {}
   virtual Color GetFrameColor() const;
   virtual void UpdateTexts();
+  virtual bool OpensFastTravel() const { return false; }
 
   /// `idx` counts the slots of a screen that hop, so that they do so one after another.
   void OnShow(int& idx);
@@ -43,6 +44,8 @@ class ShopSlot : public MenuButton {
   void UpdateSlotEnabled();
   void SetEnableButton(bool enable);
   std::string GetCostString() const;
+  /// `black` is for a light background.
+  static std::string PriceText(int coins, int gems, bool black);
   bool IsSlotEnabled() const { return mySlotEnabled; }
   void SetRewardShowing();
 
@@ -78,8 +81,8 @@ class ShopSlot : public MenuButton {
   bool waitForUnclick = true;
 
  protected:
-  /// Whether a bought slot opens fast travel.
-  virtual bool OpensFastTravel() const { return false; }
+  static constexpr float kIconScale = 150;
+
   /// For the labels that a slot may lack.
   static void SetLabel(Ref<Text> label, std::string_view textId);
 
@@ -90,7 +93,6 @@ class ShopSlot : public MenuButton {
   bool TryToBuy();
 
   SequenceHandle flashingSequence_;
-  float hopHeight_ = 0;
 };
 
 }  // namespace grubbin

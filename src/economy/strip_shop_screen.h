@@ -30,10 +30,11 @@ class StripShop {
   void UpdateStrip() const;
   void ShowStrip(const Slots& slots, std::string_view headerTextId, std::string_view tab);
   void HideStrip(const Slots& slots);
+  /// Scrolls back, and gives the first slot the pad's focus.
+  void GoToFirst(const Slots& slots) const;
 
   static void TakeOverPlay(std::string_view token);
   static void GiveBackPlay(std::string_view token);
-  static void FocusFirst(const Slots& slots);
 };
 
 }  // namespace grubbin

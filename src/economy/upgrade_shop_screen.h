@@ -79,7 +79,6 @@ class UpgradeShopScreen : public SingletonBehaviour<UpgradeShopScreen> {
 
  private:
   Ref<UpgradeSlot> RequireSlot(std::string_view operation, std::string_view name) const;
-  void ShowLevelOf(Ref<UpgradeSlot> selected);
   void ShowDescriptionOf(const UpgradeSlot& selected);
   void ShowOfferOf(Ref<UpgradeSlot> selected);
   void Reset();

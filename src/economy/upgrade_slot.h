@@ -83,6 +83,8 @@ class UpgradeSlot : public MenuButton {
   std::optional<Vec2> touchPos_;
 };
 
+bool IsRecipeAccessible(std::string_view recipeName);
+
 /// Lights the first `level` pips, and hides their sockets altogether unless `shown`.
 void ShowPips(const std::vector<Ref<Node>>& pips, int level, bool shown);
 

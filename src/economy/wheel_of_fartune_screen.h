@@ -80,6 +80,9 @@ class WheelOfFartuneScreen : public SingletonBehaviour<WheelOfFartuneScreen> {
   bool startWheelInProgress = false;
 
  private:
+  static constexpr std::string_view kToken = "wheel";
+
+  static void Report(std::string_view status);
   void SetBoardVisible(bool shown);
   void SetWheelVisible(bool shown);
   Sequence ShowSequence();
@@ -88,10 +91,11 @@ class WheelOfFartuneScreen : public SingletonBehaviour<WheelOfFartuneScreen> {
   Sequence SwipeSequence();
   Sequence SparksAnimationSequence();
   void StopHand();
+  void TurnWheel();
   void Reset();
 
-  Sequence PrizeSequence(FartuneType prize);
-  Sequence WaitForRewardPopup(FartuneType prize, std::string text);
+  Sequence PrizeSequence(FartuneType type);
+  Sequence WaitForRewardPopup(FartuneType type, std::string text);
   Sequence DeathOnCancel();
 
   SequenceHandle handSequence_;

@@ -32,7 +32,7 @@ constexpr int kGiftDistance = 2;
 constexpr float kGiftInterval = 3;
 
 bool IsTutorialCompleted() {
-  const auto tutorial = QuestManager::GetQuestsDictionary().Get(QuestIds::kTutorial);
+  const auto tutorial = QuestManager::GetQuestsDictionary().Get(QuestId::kTutorial);
   return tutorial && tutorial->IsCompleted();
 }
 

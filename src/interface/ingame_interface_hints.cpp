@@ -42,7 +42,7 @@ void SetHidden(Ref<Element> element, std::string_view token, bool hidden) {
 }  // namespace
 
 void IngameInterface::StartTutorialSequence() {
-  const auto tutorial = QuestManager::GetQuestsDictionary().Get(QuestIds::kTutorial);
+  const auto tutorial = QuestManager::GetQuestsDictionary().Get(QuestId::kTutorial);
   firstPoop = !tutorial || tutorial->IsNotAccessibleYet();
   if (firstPoop) SetPoopingAvailable(false);
 }

@@ -1,6 +1,5 @@
 #include "chamber_objects/recipe.h"
 #include "enemies/health_bar.h"
-#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
@@ -10,6 +9,7 @@
 #include "interface/ingame_poops_panel.h"
 #include "interface/interface.h"
 #include "interface/play_state.h"
+#include "interface/screen_effects.h"
 #include "interface/selection_marker.h"
 #include "world/tile_object_interface.h"
 

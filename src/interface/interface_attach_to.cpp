@@ -64,7 +64,7 @@ void InterfaceAttachTo::AttachToSceneObject() {
 
 void InterfaceAttachTo::PlaceAt(Vec3 position) {
   GetNode().SetLocalPosition3(position);
-  restPosition_ = position;
+  restPosition_ = Vec2(position);
 }
 
 bool InterfaceAttachTo::IsWatchedSpriteOn() const {
