@@ -28,7 +28,13 @@
 namespace grubbin {
 
 void RegisterEconomyComponents(ComponentRegistry& registry) {
-  registry.Add<CoinShopScreen, CoinShopSlot, DebugUpgrades, ExitButtonFromShops, Fartslot, FartslotsSubscreen, GoodsShopSlot, InventoryExitButton, InventoryScreen, InventorySettingsButton, InventorySlot, ItemShopScreen, ItemShopSlot, Itemslot, LockableSlot, Poopslot, PoopslotsSubscreen, RecipeScreen, RewardShopScreen, RewardedAd, ScrollShopScreen, ScrollShopSlot, ShopFold, ShopFoldsScreen, ShopScreenExtension, ShopSlot, SlotRow, TabButton, UpgradeButtonBuy, UpgradeFold, UpgradeShopScreen, UpgradeSlot, WheelOfFartuneExitButton, WheelOfFartuneScreen, WheelOfFartuneStartButton, WheelPrizeSlot>();
+  registry
+      .Add<CoinShopScreen, CoinShopSlot, DebugUpgrades, ExitButtonFromShops, Fartslot, FartslotsSubscreen,
+           GoodsShopSlot, InventoryExitButton, InventoryScreen, InventorySettingsButton, InventorySlot, ItemShopScreen,
+           ItemShopSlot, Itemslot, LockableSlot, Poopslot, PoopslotsSubscreen, RecipeScreen, RewardShopScreen,
+           RewardedAd, ScrollShopScreen, ScrollShopSlot, ShopFold, ShopFoldsScreen, ShopScreenExtension, ShopSlot,
+           SlotRow, TabButton, UpgradeButtonBuy, UpgradeFold, UpgradeShopScreen, UpgradeSlot, WheelOfFartuneExitButton,
+           WheelOfFartuneScreen, WheelOfFartuneStartButton, WheelPrizeSlot>();
 }
 
 }  // namespace grubbin

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
+#include "engine/base/lists.h"
 #include "engine/resources/fields.h"
 
 namespace grubbin {

@@ -22,7 +22,8 @@ void GoodsShopSlot::OnClickAction() {
 }
 
 void GoodsShopSlot::ActionOnReward() {
-  for (std::size_t i = 0; i < itemsToGet.size(); ++i) Player::AddItemToInventory(itemsToGet[i]->elementId, itemsToGetCount[i]);
+  for (std::size_t i = 0; i < itemsToGet.size(); ++i)
+    Player::AddItemToInventory(itemsToGet[i]->elementId, itemsToGetCount[i]);
 }
 
 const StripShop& ItemShopSlot::Shop() const { return *ItemShopScreen::Instance(); }

@@ -154,7 +154,8 @@ int InventoryScreen::RowsNeeded() const { return std::max(kVisibleRows, (itemslo
 void InventoryScreen::GenerateItemslots() {
   for (const auto& slot : itemslotList) slot->ClearItemSlot();
   for (int index = Count(itemslotList); index < RowsNeeded() * kColumns; ++index) {
-    itemslotList.push_back(CreateItemSlot(index % kColumns, index / kColumns, itemslotTemplate->GetNode().LocalPosition3()));
+    itemslotList.push_back(
+        CreateItemSlot(index % kColumns, index / kColumns, itemslotTemplate->GetNode().LocalPosition3()));
   }
 }
 

@@ -89,7 +89,8 @@ void RecipeScreen::SetWith(Ref<Fart> fart) {
   itemLinkedToFart->sprite = fart->fartRecipeIcon;
 }
 
-void RecipeScreen::SetWith(std::string_view nameTextKey, std::string_view descriptionTextKey, const Sprite& illustrationSprite, bool nugget) {
+void RecipeScreen::SetWith(std::string_view nameTextKey, std::string_view descriptionTextKey,
+                           const Sprite& illustrationSprite, bool nugget) {
   Fill(nameTextKey, descriptionTextKey, illustrationSprite);
   SetShown({ingredientsMeshForNuggets}, nugget);
 }
@@ -125,7 +126,8 @@ Sequence RecipeScreen::CardSequence() {
   HoldPlay(kToken);
   co_await GrowInSequence(meshSceneObject, fadeInTime);
 
-  sparkFrame_ = Start(sparklesInterfaceList_.FrameSequence(Rect::Around(meshSceneObject->Position(), kFrameSize), kFrameJitter));
+  sparkFrame_ =
+      Start(sparklesInterfaceList_.FrameSequence(Rect::Around(meshSceneObject->Position(), kFrameSize), kFrameJitter));
   co_await Seconds(kShortestShow);
   co_await Until([] { return InputManager::Instance()->GetClickDown(); });
   PlayInterfaceSound("click");

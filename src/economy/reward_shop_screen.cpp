@@ -74,7 +74,8 @@ void RewardShopScreen::ShowRewardWith(Ref<ShopSlot> slot, bool withSave, std::fu
   Start(ShowSequence(slot, withSave, std::move(additionalActionOnEnd)));
 }
 
-Sequence RewardShopScreen::ShowSequence(Ref<ShopSlot> slot, bool withSave, std::function<void()> additionalActionOnEnd) {
+Sequence RewardShopScreen::ShowSequence(Ref<ShopSlot> slot, bool withSave,
+                                        std::function<void()> additionalActionOnEnd) {
   showInProgress = true;
   HideHud(kToken);
   HoldPlay(kToken);
@@ -97,7 +98,8 @@ Sequence RewardShopScreen::PresentSequence() {
   PlayInterfaceSound("fanfare2");
   co_await GrowInSequence(meshSceneObject, fadeInTime);
 
-  const SequenceHandle sparkFrame = Start(sparklesInterfaceList_.FrameSequence(Rect::Around(GetNode().Position(), kFrameSize), kFrameJitter));
+  const SequenceHandle sparkFrame =
+      Start(sparklesInterfaceList_.FrameSequence(Rect::Around(GetNode().Position(), kFrameSize), kFrameJitter));
   co_await Seconds(kShortestShow);
   co_await Until([] { return InputManager::Instance()->GetClickDown(); });
 

@@ -62,7 +62,8 @@ void RewardedAd::CompleteMethod(bool completed, std::string advertiser) {
   ReleasePlay(kToken);
   if (const auto continueAction = std::exchange(continueActionFromStartAd_, {})) continueAction();
   SaveSlotsManager::Instance()->UpdatePlayTime(std::min(Time::Now() - realtimeSinceStartupStart_, kLongestPlayTime));
-  Globals::SendAnalyticsEvent("rewardedAdCompleted", {{"advertiser", std::move(advertiser)}, {"completed", TrueOrFalse(completed)}});
+  Globals::SendAnalyticsEvent("rewardedAdCompleted",
+                              {{"advertiser", std::move(advertiser)}, {"completed", TrueOrFalse(completed)}});
 }
 
 void RewardedAd::SetUserConsent(bool accept, bool withSave) {

@@ -27,7 +27,8 @@ void ExitButtonFromShops::UpdateIngameButton() { SetHiddenBy("reward", IsRewardS
 
 void ExitButtonFromShops::OnClick() {
   const auto frame = ShopFoldsScreen::Instance();
-  if (!IsVisible() || frame->IsEnterCooldownActive() || IsRewardShowing() || IsDiscoveryShowing() || IsPopupOpen()) return;
+  if (!IsVisible() || frame->IsEnterCooldownActive() || IsRewardShowing() || IsDiscoveryShowing() || IsPopupOpen())
+    return;
   ShopFoldsScreen::CloseShopsBut("");
   frame->HideShopFoldsScreen();
 }

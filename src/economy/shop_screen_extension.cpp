@@ -47,7 +47,9 @@ void ShopScreenExtension::UpdateOffset(float deltaOffset, bool withInterpolation
 
 void ShopScreenExtension::PutStripAt(float x) { strip->SetLocalPosition({x, strip->LocalPosition().y}); }
 
-bool ShopScreenExtension::IsInMovingMode() const { return std::abs(startClickPosition_.x - clickPosition_.x) > kDragThreshold; }
+bool ShopScreenExtension::IsInMovingMode() const {
+  return std::abs(startClickPosition_.x - clickPosition_.x) > kDragThreshold;
+}
 
 void ShopScreenExtension::UpdateExtension() {
   if (IsRewardShowing() || IsPopupOpen()) return;

@@ -34,7 +34,8 @@ constexpr Color kDisabledColor = Color::Grey(0.5f);
 
 bool IsPortalUnlocked() {
   const auto explained = CoinShopScreen::Instance()->GetTownfartExplainedQuest();
-  return ((explained && explained->IsCompleted()) || IsDebugRun()) && !SaveSlotsManager::Instance()->IsAdventureRunning();
+  return ((explained && explained->IsCompleted()) || IsDebugRun()) &&
+         !SaveSlotsManager::Instance()->IsAdventureRunning();
 }
 
 }  // namespace
@@ -64,25 +65,35 @@ void ShopSlot::Describe(Fields& fields) {
 }
 
 void ShopSlot::OnLoaded(std::string_view) {
-  if (itemsToGet.size() != itemsToGetCount.size()) throw std::invalid_argument("itemsToGetCount needs one entry for each item");
+  if (itemsToGet.size() != itemsToGetCount.size())
+    throw std::invalid_argument("itemsToGetCount needs one entry for each item");
 }
 
 void ShopSlot::OnClickAction() {
-  Globals::SendAnalyticsEvent("onClickShop_" + shopId, {{"slotName", nameText}, {"costInCoins", std::to_string(costInCoins)}, {"costInGems", std::to_string(costInGems)}});
+  Globals::SendAnalyticsEvent("onClickShop_" + shopId, {{"slotName", nameText},
+                                                        {"costInCoins", std::to_string(costInCoins)},
+                                                        {"costInGems", std::to_string(costInGems)}});
 }
 
 Sprite ShopSlot::GetIconSprite() const { return iconSpriteRenderer->sprite; }
 
 std::string ShopSlot::GetNameText() const { return Localised(nameText); }
 
-std::string ShopSlot::GetPrizeText() const { return Globals::GetIngredientsIconsText(itemsToGet, itemsToGetCount, kIconScale, true); }
+std::string ShopSlot::GetPrizeText() const {
+  return Globals::GetIngredientsIconsText(itemsToGet, itemsToGetCount, kIconScale, true);
+}
 
 std::string ShopSlot::GetCostString() const {
   return type == Type::Ad ? Localised("coinsshopslot_ad_watch") : PriceText(costInCoins, costInGems, false);
 }
 
 std::string ShopSlot::PriceText(int coins, int gems, bool black) {
-  return Globals::GetCoinsGemsText(coins, gems, {.black = black, .questionMarkIfNoResources = true, .hideCoinsZero = true, .hideGemsZero = true, .iconScalePercentage = kIconScale});
+  return Globals::GetCoinsGemsText(coins, gems,
+                                   {.black = black,
+                                    .questionMarkIfNoResources = true,
+                                    .hideCoinsZero = true,
+                                    .hideGemsZero = true,
+                                    .iconScalePercentage = kIconScale});
 }
 
 Color ShopSlot::GetFrameColor() const {
@@ -144,7 +155,8 @@ void ShopSlot::OnShow(int& idx) {
   isClickInside = false;
   timer = 0;
   UpdateTexts();
-  if (mySlotEnabled && IsSlotCanBeEnabledBecauseOfCosts() && meshAttachTo) flashingSequence_ = Start(FlashingSequence(idx++));
+  if (mySlotEnabled && IsSlotCanBeEnabledBecauseOfCosts() && meshAttachTo)
+    flashingSequence_ = Start(FlashingSequence(idx++));
 }
 
 void ShopSlot::OnHide() {
@@ -155,7 +167,9 @@ void ShopSlot::OnHide() {
 Sequence ShopSlot::FlashingSequence(int idx) {
   co_await Seconds(kHopStagger * static_cast<float>(idx));
   for (const Hop hop : kHops) {
-    co_await Tween(hop.time, [this, hop](float p) { GetNode().SetLocalPosition(startPosition + Vec2(0, hop.height * std::sin(kPi * p))); });
+    co_await Tween(hop.time, [this, hop](float p) {
+      GetNode().SetLocalPosition(startPosition + Vec2(0, hop.height * std::sin(kPi * p)));
+    });
   }
   ClickOnMeNot();
 }
@@ -191,7 +205,8 @@ void ShopSlot::Update() {
   const bool wasInside = std::exchange(isClickInside, false);
   if (!listening || !wasInside || !input->GetClickUp() || TryToBuy()) return;
   PlayInterfaceSound("click_disabled");
-  if (!slotLocked && costInCoins > 0 && costInGems == 0 && type != Type::Portal) ShopFoldsScreen::Instance()->StartNotEnoughCoinsPopup();
+  if (!slotLocked && costInCoins > 0 && costInGems == 0 && type != Type::Portal)
+    ShopFoldsScreen::Instance()->StartNotEnoughCoinsPopup();
 }
 
 bool ShopSlot::TryToBuy() {

@@ -53,6 +53,9 @@ void StripShop::GiveBackPlay(std::string_view token) {
   ReleasePlay(token);
 }
 
-void StripShop::GoToFirst(const Slots& slots) const { shopScreenExtension->ResetOffset(); MenuButtonSwitcher::Of(*slots.front())->SetFirstSelection(); }
+void StripShop::GoToFirst(const Slots& slots) const {
+  shopScreenExtension->ResetOffset();
+  MenuButtonSwitcher::Of(*slots.front())->SetFirstSelection();
+}
 
 }  // namespace grubbin

@@ -21,7 +21,6 @@ class TabButton : public IngameButton {
 
   /// It is the active one.
   bool foldVisible = true;
-
 };
 
 }  // namespace grubbin

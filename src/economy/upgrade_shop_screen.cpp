@@ -180,7 +180,9 @@ void UpgradeShopScreen::ShowOfferOf(Ref<UpgradeSlot> selected) {
   const bool hasPrice = selected && selected->level < selected->GetMaxLevel();
   costText->SetEnabled(hasPrice);
   if (hasPrice) {
-    costText->text = Globals::GetCoinsGemsText(selected->GetCostCoins(), selected->GetCostGems(), {.questionMarkIfNoResources = true, .hideGemsZero = true, .iconScalePercentage = 150});
+    costText->text = Globals::GetCoinsGemsText(
+        selected->GetCostCoins(), selected->GetCostGems(),
+        {.questionMarkIfNoResources = true, .hideGemsZero = true, .iconScalePercentage = 150});
   }
 
   buyButton->myUpgradeSlot = selected;

@@ -79,7 +79,8 @@ bool IsRecipeAccessible(std::string_view recipeName) {
 }
 
 bool UpgradeSlot::CanBeBought() const {
-  return !IsLocked() && level < GetMaxLevel() && Player::GetCollectedCoins() >= GetCostCoins() && Player::GetCollectedGems() >= GetCostGems();
+  return !IsLocked() && level < GetMaxLevel() && Player::GetCollectedCoins() >= GetCostCoins() &&
+         Player::GetCollectedGems() >= GetCostGems();
 }
 
 void UpgradeSlot::Unlock() {
@@ -228,7 +229,9 @@ void UpgradeSlot::Update() {
     if (input->GetAButton()) shop->buyButton->OnClick();
   } else if (input->GetClick()) {
     touchPos_ = input->GetClickPosition();
-  } else if (const auto released = std::exchange(touchPos_, {}); released && input->GetClickUp() && Distance(*released, GetNode().Position()) < kTouchRadius * GetNode().LocalScale().x) {
+  } else if (const auto released = std::exchange(touchPos_, {});
+             released && input->GetClickUp() &&
+             Distance(*released, GetNode().Position()) < kTouchRadius * GetNode().LocalScale().x) {
     showMeshTutorial = false;
     OnClick();
   }

@@ -201,7 +201,8 @@ Sequence WheelOfFartuneScreen::StartWheelSequence() {
   SetWheelVisible(true);
   wheel->SetLocalPosition(Vec2(0));
   wheel->SetLocalScale(kSpinningScale);
-  indicatorSpriteRenderer->GetNode().SetLocalPosition({0, indicatorStartPositionHelper->LocalPosition().y - kSpinningPointerDrop});
+  indicatorSpriteRenderer->GetNode().SetLocalPosition(
+      {0, indicatorStartPositionHelper->LocalPosition().y - kSpinningPointerDrop});
 
   FartuneType prize = FartuneType::Ad;
   while (prize == FartuneType::Ad) {

@@ -43,7 +43,8 @@ void CameraManager::OnCreated() {
   if (!mainCamera) return;
   orthoSize = mainCamera->orthographicSize;
   position = mainCamera->GetNode().Position();
-  if (const auto lighting = mainCamera->GetNode().GetComponent<Lighting>()) defaultAmbientColor = lighting->ambientColor;
+  if (const auto lighting = mainCamera->GetNode().GetComponent<Lighting>())
+    defaultAmbientColor = lighting->ambientColor;
 }
 
 Vec2 CameraManager::BaseHalfSize() { return Vec2(Screen::Aspect(), 1) * Camera::kBaseSize; }
@@ -60,8 +61,10 @@ void CameraManager::Step() {
 
 void CameraManager::Follow(Vec2 followerPos) {
   const bool slow = !PlayerUserInterface::Instance()->IsInMove() || Distance(followerPos, position) < kCloseDistance;
-  currentSpeed = Lerp(currentSpeed, slow ? speedPlayerNotMove : speed, StepProgress(0, slow ? accTimePlayerNotMove : accTime));
-  Apply({Globals::FloatInterpolation(position.x, followerPos.x, currentSpeed), Globals::FloatInterpolation(position.y, followerPos.y, currentSpeed)});
+  currentSpeed =
+      Lerp(currentSpeed, slow ? speedPlayerNotMove : speed, StepProgress(0, slow ? accTimePlayerNotMove : accTime));
+  Apply({Globals::FloatInterpolation(position.x, followerPos.x, currentSpeed),
+         Globals::FloatInterpolation(position.y, followerPos.y, currentSpeed)});
 }
 
 void CameraManager::Apply(Vec2 point) {
@@ -95,7 +98,8 @@ Sequence CameraManager::MoveCameraSequence(Vec2 target, float moveSpeed, float d
     co_await HoldSequence();
     const float backSpeed = kReturnTempo * (returnSpeed != 0 ? returnSpeed : moveSpeed);
     const auto hero = Player::DoesInstanceExist();
-    co_await (returnToFollower && hero ? LegSequence(position, hero->GetPosition(), backSpeed) : LegSequence(target, start, backSpeed));
+    co_await (returnToFollower && hero ? LegSequence(position, hero->GetPosition(), backSpeed)
+                                       : LegSequence(target, start, backSpeed));
   }
   ShowHud(kMoveToken);
   moveSequence = {};
@@ -143,14 +147,17 @@ Sequence CameraManager::WaitForOnlyMoveEnd() {
   co_await Until([this] { return !moveInProgressOnlyMove; });
 }
 
-void CameraManager::AdditionalOrthoCameraTo(float additionalOrthoSize, float inTime, OrthoChangeType changeType, bool resetOnEnd) {
+void CameraManager::AdditionalOrthoCameraTo(float additionalOrthoSize, float inTime, OrthoChangeType changeType,
+                                            bool resetOnEnd) {
   Start(ChangeOrthoSequence(additionalOrthoSize, inTime, changeType, resetOnEnd));
 }
 
-Sequence CameraManager::ChangeOrthoSequence(float additionalOrthoSize, float inTime, OrthoChangeType changeType, bool resetOnEnd) {
+Sequence CameraManager::ChangeOrthoSequence(float additionalOrthoSize, float inTime, OrthoChangeType changeType,
+                                            bool resetOnEnd) {
   orthoInProgress = true;
   co_await Tween(inTime, [=, this](float p) {
-    orthoSizeAdditional = additionalOrthoSize * (changeType == OrthoChangeType::Linear ? p : Globals::EaseInOutSine(0, 1, p));
+    orthoSizeAdditional =
+        additionalOrthoSize * (changeType == OrthoChangeType::Linear ? p : Globals::EaseInOutSine(0, 1, p));
   });
   if (resetOnEnd) orthoInProgress = false;
 }

@@ -15,9 +15,7 @@ Ref<TileObject> OwnerOf(const Collider& collider) {
 
 }  // namespace
 
-void CameraVisibilityTrigger::Describe(Fields& fields) {
-  fields("triggerCollider", triggerCollider);
-}
+void CameraVisibilityTrigger::Describe(Fields& fields) { fields("triggerCollider", triggerCollider); }
 
 void CameraVisibilityTrigger::OnCreated() {
   triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::BaseHalfSize());

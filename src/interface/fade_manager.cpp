@@ -152,12 +152,14 @@ Sequence FadeManager::FadeInWithPoopSequence(float time, Vec2 fadePoint) {
   BlockHeroInput(kOpeningToken, false);
 }
 
-SequenceHandle FadeManager::StartFadeOutWithPoop(float time, Vec2 fadePoint, std::string changeSceneAfter, std::function<void()> afterFadeAction) {
+SequenceHandle FadeManager::StartFadeOutWithPoop(float time, Vec2 fadePoint, std::string changeSceneAfter,
+                                                 std::function<void()> afterFadeAction) {
   if (FadeOutWithPoopInProgress) return {};
   return Start(FadeOutWithPoopSequence(time, fadePoint, std::move(changeSceneAfter), std::move(afterFadeAction)));
 }
 
-Sequence FadeManager::FadeOutWithPoopSequence(float time, Vec2 fadePoint, std::string changeSceneAfter, std::function<void()> afterFadeAction) {
+Sequence FadeManager::FadeOutWithPoopSequence(float time, Vec2 fadePoint, std::string changeSceneAfter,
+                                              std::function<void()> afterFadeAction) {
   BlockHeroInput(kClosingToken, true);
   FadeOutWithPoopInProgress = true;
   co_await NextFrame();

@@ -164,7 +164,8 @@ bool IngameButton::Show(std::string_view blocker) {
 }
 
 void IngameButton::SwitchRenderers(bool on) {
-  for (const auto& part : {spriteRendererIcon, spriteRendererBackground, spriteRendererFrame, textBackgroundSpriteRenderer}) {
+  for (const auto& part :
+       {spriteRendererIcon, spriteRendererBackground, spriteRendererFrame, textBackgroundSpriteRenderer}) {
     if (part) part->SetEnabled(on);
   }
   if (additionalText) additionalText->GetNode().SetActive(on);
@@ -226,7 +227,8 @@ void IngameButton::SetAdditionalText(std::string_view text) {
 }
 
 void IngameButton::SetCurrentColorAsDefault() {
-  if (const auto main = spriteRendererIcon ? spriteRendererIcon : spriteRendererBackground) defaultButtonColor = main->color;
+  if (const auto main = spriteRendererIcon ? spriteRendererIcon : spriteRendererBackground)
+    defaultButtonColor = main->color;
   if (additionalText) defaultAdditionalTextColor = additionalText->color;
 }
 
@@ -245,7 +247,8 @@ void IngameButton::PointWith(Ref<Node> hand, bool hintRuns, float direction) con
   if (pointing) hand->SetLocalPosition(Globals::GetTutorialHandLocalPosition(direction));
 }
 
-Sequence IngameButton::ShowingButtonWithSparks(Vec2 startPos, Vec2 targetPos, bool once, float delayBefore, float delayAfter) {
+Sequence IngameButton::ShowingButtonWithSparks(Vec2 startPos, Vec2 targetPos, bool once, float delayBefore,
+                                               float delayAfter) {
   if (spriteRendererIcon) spriteRendererIcon->progress = 1;
   if (delayBefore > 0) co_await Seconds(delayBefore);
   do {

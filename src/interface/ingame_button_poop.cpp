@@ -159,7 +159,8 @@ Sequence IngameButtonPoop::MakePoopSequence() {
 
 Sequence IngameButtonPoop::AfterAddCarrotAcceptSequence() {
   afterAddCarrotAcceptInProgress = true;
-  Player::Instance()->itemsDropper->DropItems({.itemIds = ItemIds(kGiftCarrots, "Items/Carrot"), .minDistance = kGiftDistance, .dragToPlayer = true});
+  Player::Instance()->itemsDropper->DropItems(
+      {.itemIds = ItemIds(kGiftCarrots, "Items/Carrot"), .minDistance = kGiftDistance, .dragToPlayer = true});
   co_await Seconds(kGiftInterval);
   afterAddCarrotAcceptInProgress = false;
 }

@@ -70,10 +70,12 @@ void IngameCoinsButton::OnClick() {
 }
 
 void IngameCoinsButton::OpenShop() const {
-  if (IngameInterface::Instance()->canBuyCoinsExplainMeshShowing) return CoinShopScreen::Instance()->ShowCoinShopScreen();
+  if (IngameInterface::Instance()->canBuyCoinsExplainMeshShowing)
+    return CoinShopScreen::Instance()->ShowCoinShopScreen();
   if (currentGoodType == GoodType::Scroll) return ScrollShopScreen::Instance()->ShowScrollShopScreen();
   if (currentGoodType == GoodType::Upgrade) return UpgradeShopScreen::Instance()->ShowUpgradeScreen();
-  if (currentGoodType == GoodType::Item || InputManager::IsPad()) return ItemShopScreen::Instance()->ShowItemShopScreen();
+  if (currentGoodType == GoodType::Item || InputManager::IsPad())
+    return ItemShopScreen::Instance()->ShowItemShopScreen();
   CoinShopScreen::Instance()->ShowCoinShopScreen();
 }
 
@@ -89,7 +91,8 @@ void IngameCoinsButton::UpdateGoodsMessageText(bool fromAwake) {
 }
 
 template <class Slot>
-Sequence IngameCoinsButton::ScanShop(std::vector<Ref<Slot>> slots, std::vector<Ref<Slot>>* affordableOld, GoodType announcement) {
+Sequence IngameCoinsButton::ScanShop(std::vector<Ref<Slot>> slots, std::vector<Ref<Slot>>* affordableOld,
+                                     GoodType announcement) {
   std::vector<Ref<Slot>> affordable;
   for (const auto& slot : slots) {
     if (IsAffordable(*slot)) affordable.push_back(slot);
@@ -105,8 +108,10 @@ Sequence IngameCoinsButton::ScanShop(std::vector<Ref<Slot>> slots, std::vector<R
 Sequence IngameCoinsButton::CheckNewGoodsSequence(bool fromAwake) {
   checkNewgoodsInProgress = true;
   const auto announced = [fromAwake](GoodType type) { return fromAwake ? GoodType::None : type; };
-  co_await ScanShop(UpgradeShopScreen::Instance()->AllSlots(), &upgradesThatCanBeBoughtOld, announced(GoodType::Upgrade));
-  co_await ScanShop(ScrollShopScreen::Instance()->scrollShopSlots, &scrollsThatCanBeBoughtOld, announced(GoodType::Scroll));
+  co_await ScanShop(UpgradeShopScreen::Instance()->AllSlots(), &upgradesThatCanBeBoughtOld,
+                    announced(GoodType::Upgrade));
+  co_await ScanShop(ScrollShopScreen::Instance()->scrollShopSlots, &scrollsThatCanBeBoughtOld,
+                    announced(GoodType::Scroll));
   co_await ScanShop(ItemShopScreen::Instance()->coinShopSlots, &itemsThatCanBeBoughtOld, announced(GoodType::Item));
   checkNewgoodsInProgress = false;
 }

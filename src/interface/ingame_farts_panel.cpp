@@ -115,7 +115,8 @@ void IngameFartsPanel::RefreshFartButons() {
     button->CalculateFartCounter();
     if (button->fartCounter <= 0) continue;
     button->ResetFartCooldown();
-    if (!IngameInterface::Instance()->recipeScreen->IsRecipeLaunched(button->myFart->itemId)) ShowFartRecipe(button->myFart);
+    if (!IngameInterface::Instance()->recipeScreen->IsRecipeLaunched(button->myFart->itemId))
+      ShowFartRecipe(button->myFart);
   }
   LayOut();
 }
@@ -140,7 +141,8 @@ Sequence IngameFartsPanel::ShowFartRecipeSequence(Ref<Fart> fart) {
 }
 
 bool IngameFartsPanel::IsAnyButtonClicked() {
-  return std::ranges::any_of(fartButtons, [](const auto& button) { return button->IsVisible() && button->IsTouchInRadius(); });
+  return std::ranges::any_of(fartButtons,
+                             [](const auto& button) { return button->IsVisible() && button->IsTouchInRadius(); });
 }
 
 void IngameFartsPanel::Hide(std::string_view blocker) {

@@ -26,7 +26,8 @@ void IngameHearts::Describe(Fields& fields) {
 }
 
 void IngameHearts::OnCreated() {
-  for (const auto& piece : {heartTemplate, heartHalfTemplate, socketTemplate, jointTemplate}) piece->GetNode().SetActive(false);
+  for (const auto& piece : {heartTemplate, heartHalfTemplate, socketTemplate, jointTemplate})
+    piece->GetNode().SetActive(false);
 }
 
 void IngameHearts::SetHPIndicatorTo(int halves, int maxHP) {
@@ -64,7 +65,8 @@ void IngameHearts::UpdateScale(int number) {
 
 void IngameHearts::ClearSpriteRendererList(Pieces& list) { DestroyAll(list); }
 
-Ref<SpriteRenderer> IngameHearts::CreateFromTemplate(Ref<SpriteRenderer> pieceTemplate, int idx, Vec3 offset, bool flipX) {
+Ref<SpriteRenderer> IngameHearts::CreateFromTemplate(Ref<SpriteRenderer> pieceTemplate, int idx, Vec3 offset,
+                                                     bool flipX) {
   const auto piece = Instantiate(pieceTemplate, &GetNode());
   piece->GetNode().SetActive(true);
   piece->GetNode().SetLocalPosition3(Vec3(width * static_cast<float>(idx), 0, 0) + offset);

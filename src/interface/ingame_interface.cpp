@@ -158,7 +158,8 @@ void IngameInterface::ShowIngameInterfaceImmediately(bool duringShowSequence) {
   poopsPanel->Show(kPanelsToken);
   MessageTextInfosManager::Instance()->Show(kPanelsToken);
   heartsAttachToScript->SetVisibleRenderers(true);
-  if (const auto hero = Player::DoesInstanceExist()) SetHPIndicatorTo(hero->hpCurrentHeartsHalves, hero->hpMaxHeartsHalves / 2);
+  if (const auto hero = Player::DoesInstanceExist())
+    SetHPIndicatorTo(hero->hpCurrentHeartsHalves, hero->hpMaxHeartsHalves / 2);
   RefreshButtonPoopNumberText();
   poopcoinsIndicator->Show(Player::GetCollectedCoins());
   gemsIndicator->Show(Player::GetCollectedGems());
@@ -194,7 +195,8 @@ void IngameInterface::SendPoopsToFightWith(Ref<Enemy> enemy) {
 void IngameInterface::UpdateQuestTracking() {
   const auto quest = QuestManager::GetCurrentQuest();
   if (!quest) return;
-  if (quest != questTrackingOld_ || Count(quest->questTrackingEntries) != questTrackingCountOld_) LookForNewTrackingEntries(quest);
+  if (quest != questTrackingOld_ || Count(quest->questTrackingEntries) != questTrackingCountOld_)
+    LookForNewTrackingEntries(quest);
 }
 
 void IngameInterface::LookForNewTrackingEntries(Ref<Quest> quest) {

@@ -127,7 +127,8 @@ Sequence IngameInterface::CanBuyCoinsSequence() {
 void IngameInterface::FocusOnCoinsButton(bool focused) {
   const std::array<Ref<IngameButton>, 5> others{changePoopButton, buttonInventory, buttonPoop, questButton, mapButton};
   for (const auto& button : others) SetHidden(button, kCoinsHint, focused);
-  for (Node* node : {&hearts->GetNode(), &poopcoinsIndicator->GetNode(), &gemsIndicator->GetNode(), &*bottomSceneObject}) {
+  for (Node* node :
+       {&hearts->GetNode(), &poopcoinsIndicator->GetNode(), &gemsIndicator->GetNode(), &*bottomSceneObject}) {
     node->SetActive(!focused);
   }
   SetHidden(MessageTextInfosManager::Instance(), kCoinsHint, focused);

@@ -28,7 +28,8 @@ void IngamePoopsPanel::OnFirstActive() {
   const auto recipes = RecipesManager::DoesInstanceExist();
   for (int index = 0; recipes && index < recipes->GetRecipesCount(); ++index) {
     const auto recipe = recipes->GetRecipeWith(index);
-    if (recipe->accessType == Recipe::AccessType::Accessible && index >= Count(poopButtonsList)) AddPoopToThePanelWith(recipe);
+    if (recipe->accessType == Recipe::AccessType::Accessible && index >= Count(poopButtonsList))
+      AddPoopToThePanelWith(recipe);
   }
 }
 
@@ -137,7 +138,8 @@ void IngamePoopsPanel::SelectThisPoop(Ref<Recipe> recipe) {
 }
 
 int IngamePoopsPanel::HowManyPoopsReadyToAttack(Ref<Poop> poop) {
-  return static_cast<int>(std::ranges::count_if(HeroPoops(), [&](const auto& other) { return other->elementId == poop->elementId && other->CanAttack(); }));
+  return static_cast<int>(std::ranges::count_if(
+      HeroPoops(), [&](const auto& other) { return other->elementId == poop->elementId && other->CanAttack(); }));
 }
 
 }  // namespace grubbin

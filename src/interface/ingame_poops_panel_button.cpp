@@ -41,7 +41,8 @@ void IngamePoopsPanelButtonPoop::UpdateIngameButton() {
   const auto& buttons = IngamePoopsPanel::Instance()->poopButtonsList;
   const bool isHintTarget = buttons.size() == 2 && buttons[1] == this;
   PointWith(meshTutorial, isHintTarget && IngameInterface::Instance()->changePoopExplainMeshShowing, 1);
-  indicatorSpriteRenderer->SetEnabled(isVisible && std::ranges::any_of(HeroPoops(), [](const auto& poop) { return poop->CanAttack(); }));
+  indicatorSpriteRenderer->SetEnabled(
+      isVisible && std::ranges::any_of(HeroPoops(), [](const auto& poop) { return poop->CanAttack(); }));
 }
 
 void IngamePoopsPanelButtonPoop::OnClick() {
@@ -73,7 +74,7 @@ void IngamePoopsPanelButtonPoop::SelectThis() {
   for (const auto& poop : HeroPoopsLike(*myRecipe->product)) {
     poop->selectionMarker->ShowUnderTileObjectWith(SelectionMarker::Type::PoopSentToAttack);
     const auto overhead = poop->GetTileObjectInterface();
-    if (overhead && overhead->healthBar) overhead->healthBar->OnRefreshInterface();
+    if (overhead && overhead->meshHealthBar) overhead->meshHealthBar->OnRefreshInterface();
   }
 }
 

@@ -38,7 +38,8 @@ void IngamePopup::Update() {
   }
 }
 
-void IngamePopup::Show(std::string_view mainText, std::string_view acceptText, std::string_view cancelText, bool acceptButtonCanBeClickedDuringNoInternetConnectionPopup, bool textsFromCSV) {
+void IngamePopup::Show(std::string_view mainText, std::string_view acceptText, std::string_view cancelText,
+                       bool acceptButtonCanBeClickedDuringNoInternetConnectionPopup, bool textsFromCSV) {
   canClickButtons = popupAccept = false;
   showInProgress = true;
   StopHero();

@@ -53,7 +53,8 @@ void InterfaceAttachTo::OnDisabled() {
 void InterfaceAttachTo::RefreshAttachment(bool) {
   const auto corner = CornerOf(attachTo);
   if (!corner) return;
-  PlaceAt(Vec3(*corner * CameraManager::BaseHalfSize(), GetNode().LocalDepth()) + AddOffsetFromCalculatedTextWidthTo(GetOffset()));
+  PlaceAt(Vec3(*corner * CameraManager::BaseHalfSize(), GetNode().LocalDepth()) +
+          AddOffsetFromCalculatedTextWidthTo(GetOffset()));
   if (const auto button = GetNode().GetComponent<MenuButton>()) button->RefreshStartPosition();
 }
 
@@ -74,7 +75,8 @@ bool InterfaceAttachTo::IsWatchedSpriteOn() const {
 Vec3 InterfaceAttachTo::GetOffset() const { return IsWatchedSpriteOn() ? offset : alternativeOffset; }
 
 Vec3 InterfaceAttachTo::AddOffsetFromCalculatedTextWidthTo(Vec3 baseOffset) const {
-  if (calculateAdditionalOffsetXFromTextWidth) baseOffset.x += calculateAdditionalOffsetXFromTextWidth->Bounds().Size().x;
+  if (calculateAdditionalOffsetXFromTextWidth)
+    baseOffset.x += calculateAdditionalOffsetXFromTextWidth->Bounds().Size().x;
   return baseOffset;
 }
 

@@ -32,10 +32,12 @@ Color SparkColorFor(Item::DropType type) {
 
 void ParticlesManager::OnCreated() {
   SingletonBehaviour::OnCreated();
-  for (const auto& particle : Resources::LoadAll<BigParticle>("Elements/Particles")) worldElementsParticles_.AddType(particle, &GetNode());
+  for (const auto& particle : Resources::LoadAll<BigParticle>("Elements/Particles"))
+    worldElementsParticles_.AddType(particle, &GetNode());
 }
 
-Ref<BigParticle> ParticlesManager::CreateParticleAt(std::string_view id, Vec3 position, float delay, float lifeTime, Ref<Node> transformParent) {
+Ref<BigParticle> ParticlesManager::CreateParticleAt(std::string_view id, Vec3 position, float delay, float lifeTime,
+                                                    Ref<Node> transformParent) {
   const auto pool = worldElementsParticles_.GetPoolWithId(id);
   if (!pool) {
     ReportProblem("There is no particle {}", id);
@@ -49,24 +51,28 @@ Ref<BigParticle> ParticlesManager::CreateParticleAt(std::string_view id, Vec3 po
   return particle;
 }
 
-Ref<BigParticle> ParticlesManager::CreateParticleAt(std::string_view id, Vec3 position, Color color, float delay, Ref<Node> transformParent) {
+Ref<BigParticle> ParticlesManager::CreateParticleAt(std::string_view id, Vec3 position, Color color, float delay,
+                                                    Ref<Node> transformParent) {
   const auto particle = CreateParticleAt(id, position, delay, 0, transformParent);
   if (particle) particle->SetParticleColor(color);
   return particle;
 }
 
-Ref<BigParticle> ParticlesManager::CreateParticleWithDirection(std::string_view id, Vec3 position, Vec2 dir, Color color, float delay, Ref<Node> transformParent) {
+Ref<BigParticle> ParticlesManager::CreateParticleWithDirection(std::string_view id, Vec3 position, Vec2 dir,
+                                                               Color color, float delay, Ref<Node> transformParent) {
   const auto particle = CreateParticleAt(id, position, color, delay, transformParent);
   if (particle) particle->SetParticleDirection(dir);
   return particle;
 }
 
-Ref<BigParticle> ParticlesManager::CreateParticleInTheRadius(std::string_view id, Vec3 position, Vec2 radiusRange, Color color, float delay) {
+Ref<BigParticle> ParticlesManager::CreateParticleInTheRadius(std::string_view id, Vec3 position, Vec2 radiusRange,
+                                                             Color color, float delay) {
   const Vec2 direction = RandomDirection();
   return CreateParticleAt(id, position + Vec3(direction * Globals::RandomFromTheRange(radiusRange), 0), color, delay);
 }
 
-Ref<BigParticle> ParticlesManager::CreateParticleInTheRect(std::string_view id, Vec3 position, Vec2 offsetRange, Color color, float delay) {
+Ref<BigParticle> ParticlesManager::CreateParticleInTheRect(std::string_view id, Vec3 position, Vec2 offsetRange,
+                                                           Color color, float delay) {
   const Vec3 offset{Random::Range(-offsetRange.x, offsetRange.x), Random::Range(-offsetRange.y, offsetRange.y), 0};
   return CreateParticleAt(id, position + offset, color, delay);
 }
@@ -77,11 +83,14 @@ void ParticlesManager::CreateParticlesEllipse(Vec2 pos, float radius, Color colo
     const Vec2 offset = RandomDirection() * Vec2(1, Globals::kEllipseFlattening) * radius;
     const auto tile = World::GetTileAtPosition(pos + offset);
     if (!tile || tile->IsBlocker()) continue;
-    CreateParticleAt("Particles/DustBig", {pos + offset, Tile::CalculateZ(offset.x, offset.y, kDustDepth)}, color, Random::Range(0.0f, kDustRingInterval));
+    CreateParticleAt("Particles/DustBig", {pos + offset, Tile::CalculateZ(offset.x, offset.y, kDustDepth)}, color,
+                     Random::Range(0.0f, kDustRingInterval));
   }
 }
 
-void ParticlesManager::StartRadiusDustParticles(Vec2 pos, float radius, Color color) { Start(RadiusDustSequence(pos, radius, color)); }
+void ParticlesManager::StartRadiusDustParticles(Vec2 pos, float radius, Color color) {
+  Start(RadiusDustSequence(pos, radius, color));
+}
 
 Sequence ParticlesManager::RadiusDustSequence(Vec2 pos, float radius, Color color) {
   for (auto ringsLeft = static_cast<int>(radius / World::tileSize); ringsLeft > 0; --ringsLeft) {
@@ -96,35 +105,47 @@ bool ParticlesManager::IsNameFree(std::string_view operation, std::string_view s
   return false;
 }
 
-void ParticlesManager::CreateParticleSequenceSparks(std::string_view sequenceName, bool withVolumeFadingOut, Ref<Node> followed, Ref<TileObject> parentTileObject, Vec2 radiusRange, Vec2 intervalRange, std::vector<Color> colors) {
+void ParticlesManager::CreateParticleSequenceSparks(std::string_view sequenceName, bool withVolumeFadingOut,
+                                                    Ref<Node> followed, Ref<TileObject> parentTileObject,
+                                                    Vec2 radiusRange, Vec2 intervalRange, std::vector<Color> colors) {
   if (!IsNameFree("CreateParticleSequenceSparks", sequenceName)) return;
-  const SequenceHandle sparks = Start(SparksSequence(withVolumeFadingOut, followed, parentTileObject, radiusRange, intervalRange, std::move(colors)));
+  const SequenceHandle sparks = Start(
+      SparksSequence(withVolumeFadingOut, followed, parentTileObject, radiusRange, intervalRange, std::move(colors)));
   particleSequencesDict[sequenceName] = sparks;
 }
 
-void ParticlesManager::CreateParticleSequenceSparks(std::string_view sequenceName, bool withVolumeFadingOut, Ref<Node> followed, Ref<TileObject> parentTileObject, Vec2 radiusRange, Vec2 intervalRange, Item::DropType colorForDrop) {
-  CreateParticleSequenceSparks(sequenceName, withVolumeFadingOut, followed, parentTileObject, radiusRange, intervalRange, std::vector{SparkColorFor(colorForDrop)});
+void ParticlesManager::CreateParticleSequenceSparks(std::string_view sequenceName, bool withVolumeFadingOut,
+                                                    Ref<Node> followed, Ref<TileObject> parentTileObject,
+                                                    Vec2 radiusRange, Vec2 intervalRange, Item::DropType colorForDrop) {
+  CreateParticleSequenceSparks(sequenceName, withVolumeFadingOut, followed, parentTileObject, radiusRange,
+                               intervalRange, std::vector{SparkColorFor(colorForDrop)});
 }
 
-Sequence ParticlesManager::SparksSequence(bool withVolumeFadingOut, Ref<Node> followed, Ref<TileObject> parentTileObject, Vec2 radiusRange, Vec2 intervalRange, std::vector<Color> colors) {
+Sequence ParticlesManager::SparksSequence(bool withVolumeFadingOut, Ref<Node> followed,
+                                          Ref<TileObject> parentTileObject, Vec2 radiusRange, Vec2 intervalRange,
+                                          std::vector<Color> colors) {
   if (parentTileObject) parentTileObject->PlaySound(kSparkSound, true);
   for (float elapsed = 0; followed;) {
     CreateParticleInTheRadius("Particles/Sparkle", followed->Position3(), radiusRange, Random::Pick(colors));
     const float interval = Globals::RandomFromTheRange(intervalRange);
     co_await Seconds(interval);
     elapsed += interval;
-    if (withVolumeFadingOut && parentTileObject) parentTileObject->SetSoundVolumePostMultiplier(kSparkSound, Clamp01(1 - elapsed / kSparkSoundFadeTime));
+    if (withVolumeFadingOut && parentTileObject)
+      parentTileObject->SetSoundVolumePostMultiplier(kSparkSound, Clamp01(1 - elapsed / kSparkSoundFadeTime));
   }
 }
 
-void ParticlesManager::CreateParticleSequenceAura(std::string_view sequenceName, std::string_view id, Ref<Node> followed, Vec2 radiusRange, Vec2 intervalRange, Color color, float offsetY) {
+void ParticlesManager::CreateParticleSequenceAura(std::string_view sequenceName, std::string_view id,
+                                                  Ref<Node> followed, Vec2 radiusRange, Vec2 intervalRange, Color color,
+                                                  float offsetY) {
   if (!IsNameFree("CreateParticleSequenceAura", sequenceName)) return;
   const Vec3 position = followed->Position3() + Vec3(0, offsetY, 0);
   const SequenceHandle aura = Start(AuraSequence(std::string(id), position, radiusRange, intervalRange, color));
   particleSequencesDict[sequenceName] = aura;
 }
 
-Sequence ParticlesManager::AuraSequence(std::string id, Vec3 position, Vec2 radiusRange, Vec2 intervalRange, Color color) {
+Sequence ParticlesManager::AuraSequence(std::string id, Vec3 position, Vec2 radiusRange, Vec2 intervalRange,
+                                        Color color) {
   while (true) {
     CreateParticleInTheRadius(id, position, radiusRange, color);
     co_await Seconds(Globals::RandomFromTheRange(intervalRange));

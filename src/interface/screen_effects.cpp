@@ -22,7 +22,8 @@ Ref<BigParticle> SparkAt(Vec2 position) { return SparkInRect(position, Vec2(0));
 Ref<BigParticle> SparkAround(Vec2 position, float radius) {
   const auto particles = ParticlesManager::DoesInstanceExist();
   if (!particles) return {};
-  return particles->CreateParticleInTheRadius(kSpark, {position, 0}, {0, radius}, IngameInterface::RandomParticleColor());
+  return particles->CreateParticleInTheRadius(kSpark, {position, 0}, {0, radius},
+                                              IngameInterface::RandomParticleColor());
 }
 
 Ref<BigParticle> SparkInRect(Vec2 position, Vec2 halfSize) {

@@ -100,7 +100,8 @@ void SelectionMarker::ShowInteractionWithTileObject(Ref<TileObject> to) {
   const Vec2 toHero = Player::Instance()->GetPosition() - to->GetPosition();
   const float reach = to->distanceAroundMe;
   // The mark stays the cursor's own: a child of the object would be pooled, mirrored or destroyed with it.
-  interactionTileObjectSpriteRenderer->GetNode().SetPosition(to->GetPosition() + Normalized(toHero) * std::min(Length(toHero) - reach, reach));
+  interactionTileObjectSpriteRenderer->GetNode().SetPosition(
+      to->GetPosition() + Normalized(toHero) * std::min(Length(toHero) - reach, reach));
   interactionTileObjectSpriteRenderer->SetEnabled(true);
 }
 

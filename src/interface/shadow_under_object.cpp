@@ -4,9 +4,7 @@
 
 namespace grubbin {
 
-void ShadowUnderObject::Describe(Fields& fields) {
-  fields("shadowTransformParent", shadowTransformParent);
-}
+void ShadowUnderObject::Describe(Fields& fields) { fields("shadowTransformParent", shadowTransformParent); }
 
 void ShadowUnderObject::OnFirstActive() { startOffset = GetNode().Position3() - shadowTransformParent->Position3(); }
 

@@ -28,7 +28,8 @@ void Tooltip::Describe(Fields& fields) {
   fields("padding", padding);
 }
 
-void Tooltip::SetTooltipWith(std::string_view firstText, std::string_view secondText, std::string_view secondTextColorHex) {
+void Tooltip::SetTooltipWith(std::string_view firstText, std::string_view secondText,
+                             std::string_view secondTextColorHex) {
   tooltipText->text = firstText;
   if (!secondText.empty()) {
     const std::string color = secondTextColorHex.empty() ? "" : fmt::format("<color={}>", secondTextColorHex);

@@ -82,7 +82,8 @@ void TownfartMarkerCondition::Describe(Fields& fields) {
 bool TownfartMarkerCondition::IsMarkerAccessible() const {
   if (Name() == CurrentChamberId()) return false;
   if (activeOnChamberVisited && WorldGenerator::GetChamberLow(Name())) return true;
-  const auto quest = activeOnQuestCompletedOrNull ? QuestManager::GetQuestWith(activeOnQuestCompletedOrNull->GetQuestId()) : nullptr;
+  const auto quest =
+      activeOnQuestCompletedOrNull ? QuestManager::GetQuestWith(activeOnQuestCompletedOrNull->GetQuestId()) : nullptr;
   return (quest && quest->IsCompleted()) || IsDebugRun();
 }
 

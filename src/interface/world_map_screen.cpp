@@ -54,7 +54,8 @@ void WorldMapScreen::Reset() {
 }
 
 void WorldMapScreen::Update() {
-  if (questMarkerInstance) questMarkerInstance->Find("Mesh")->SetLocalPosition(markerQuestOffset + Globals::GetTutorialHandLocalPosition(1));
+  if (questMarkerInstance)
+    questMarkerInstance->Find("Mesh")->SetLocalPosition(markerQuestOffset + Globals::GetTutorialHandLocalPosition(1));
 }
 
 void WorldMapScreen::Show(bool withFastTravel) {
@@ -81,7 +82,8 @@ void WorldMapScreen::HideImmediately() {
 }
 
 Ref<Node> WorldMapScreen::FindPlace(std::string_view chamberId) const {
-  const auto found = std::ranges::find(placePoints, chamberId, [](const auto& place) -> std::string_view { return place->Name(); });
+  const auto found =
+      std::ranges::find(placePoints, chamberId, [](const auto& place) -> std::string_view { return place->Name(); });
   return found == placePoints.end() ? nullptr : *found;
 }
 
@@ -152,7 +154,8 @@ Sequence WorldMapScreen::WaitUntilClosed() {
 
 void WorldMapScreen::OnTownfartMarkerClicked(std::string_view chamberId) {
   if (!fastTravel || fadeInInProgress || !isVisible) return;
-  if (std::ranges::none_of(townfartMarkers, [&](const auto& marker) { return marker->GetChamberId() == chamberId; })) return;
+  if (std::ranges::none_of(townfartMarkers, [&](const auto& marker) { return marker->GetChamberId() == chamberId; }))
+    return;
   HideImmediately();
   Player::Instance()->StartCreatePortalSequence(chamberId);
 }

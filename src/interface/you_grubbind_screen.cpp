@@ -50,7 +50,8 @@ Sequence YouGrubbindScreen::ShowSequence() {
   SetPartsActive(true);
   const SequenceHandle growth = Start(ScaleAnimationSequence());
   co_await Tween(kFadeInTime, [this](float p) { SetAlpha(p); });
-  for (float time = waitTime; time > 0 && !InputManager::Instance()->GetClickUp(); time -= kFrameTime) co_await NextFrame();
+  for (float time = waitTime; time > 0 && !InputManager::Instance()->GetClickUp(); time -= kFrameTime)
+    co_await NextFrame();
   growth.Stop();
 
   const auto wheel = WheelOfFartuneScreen::Instance();

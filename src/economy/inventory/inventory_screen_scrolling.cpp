@@ -1,6 +1,7 @@
 #include "core/input_manager.h"
 #include "economy/inventory/inventory_slots.h"
 #include "economy/inventory_screen.h"
+#include "engine/base/lists.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "interface/tooltip.h"
@@ -27,12 +28,15 @@ constexpr float kPreviewCancelPush = 0.5f;
 
 bool IsPlayerActing() {
   const auto input = InputManager::Instance();
-  return input->GetClick() || std::max({Length(input->GetAnalogLeftStick(false)), Length(input->GetAnalogRightStick()), Length(input->GetDPADVector())}) > kPreviewCancelPush;
+  return input->GetClick() || std::max({Length(input->GetAnalogLeftStick(false)), Length(input->GetAnalogRightStick()),
+                                        Length(input->GetDPADVector())}) > kPreviewCancelPush;
 }
 
 }  // namespace
 
-float InventoryScreen::LowestGridY() const { return distanceY * static_cast<float>(Count(itemslotList) / kColumns - kVisibleRows); }
+float InventoryScreen::LowestGridY() const {
+  return distanceY * static_cast<float>(Count(itemslotList) / kColumns - kVisibleRows);
+}
 
 void InventoryScreen::SetItemsOffset(float y, float lerpTime) {
   itemsTab->SetLocalPosition({0, lerpTime == 0 ? y : Lerp(GridY(), y, kFrameTime * kGlideRate)});
@@ -61,10 +65,12 @@ void InventoryScreen::ScrollByTouch() {
     scrollInProgress = false;
     startScrollY_ = input->GetClickPosition().y;
     startTabY_ = GridY();
-  } else if (const float drag = input->GetClickPosition().y - startScrollY_; scrollPreparing_ && std::abs(drag) > scrollThreshold) {
+  } else if (const float drag = input->GetClickPosition().y - startScrollY_;
+             scrollPreparing_ && std::abs(drag) > scrollThreshold) {
     scrollInProgress = true;
     const float slack = kOverscroll * distanceY;
-    SetItemsOffset(std::clamp(startTabY_ + drag - std::copysign(scrollThreshold, drag), -slack, LowestGridY() + slack), 0);
+    SetItemsOffset(std::clamp(startTabY_ + drag - std::copysign(scrollThreshold, drag), -slack, LowestGridY() + slack),
+                   0);
   }
   if (!scrollPreparing_ || !scrollInProgress) SetItemsOffset(scrollDragTargetY, kGlideRate);
 }
@@ -106,7 +112,8 @@ void InventoryScreen::FollowPadSelection() {
     padTooltipTimer_ = 0;
   } else if (!showInventoryAnimationInProgress) {
     padTooltipTimer_ += kFrameTime;
-    if (padTooltipTimer_ <= kTooltipDelay || selectedItem->tooltip->IsVisible() || selectedItem == selectedItemOld) return;
+    if (padTooltipTimer_ <= kTooltipDelay || selectedItem->tooltip->IsVisible() || selectedItem == selectedItemOld)
+      return;
     selectedItem->ShowTooltip();
     selectedItemOld = selectedItem;
   }

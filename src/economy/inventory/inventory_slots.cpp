@@ -28,7 +28,8 @@ constexpr std::string_view kStoryColor = "#1198FF";
 constexpr std::string_view kCollectableColor = "#932682";
 
 std::string NameAndIngredientsOf(const Recipe& recipe) {
-  return fmt::format("{} ({})", Localised(ToLower(recipe.product->Name()) + "_name"), Globals::GetIngredientsIconsText(recipe.ingredients, recipe.ingredientsCount, kIconScale, true));
+  return fmt::format("{} ({})", Localised(ToLower(recipe.product->Name()) + "_name"),
+                     Globals::GetIngredientsIconsText(recipe.ingredients, recipe.ingredientsCount, kIconScale, true));
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void InventorySlot::HideContents() {
 
 bool InventorySlot::IsTouched(float radius) const {
   const auto input = InputManager::Instance();
-  return !InputManager::IsPad() && input->GetClick() && Distance(input->GetClickPosition(), GetNode().Position()) < radius * GetNode().LocalScale().x;
+  return !InputManager::IsPad() && input->GetClick() &&
+         Distance(input->GetClickPosition(), GetNode().Position()) < radius * GetNode().LocalScale().x;
 }
 
 void Itemslot::Describe(Fields& fields) {
@@ -114,10 +116,13 @@ void Itemslot::ClearItemSlot() {
 }
 
 void Itemslot::SetTooltip() {
-  if (slotForCoins || slotForGems) return tooltip->SetTooltipWith(Localised(slotForCoins ? "inventory_poopcoins" : "inventory_gems"));
+  if (slotForCoins || slotForGems)
+    return tooltip->SetTooltipWith(Localised(slotForCoins ? "inventory_poopcoins" : "inventory_gems"));
   const std::string name = Globals::GetItemNameTextKey(*myItem);
-  if (myItem->dropType == Item::DropType::Collectable) return tooltip->SetTooltipWith(name, Localised("collectable_item"), kCollectableColor);
-  if (myItem->dropType == Item::DropType::Story) return tooltip->SetTooltipWith(name, Localised("quest_item"), kStoryColor);
+  if (myItem->dropType == Item::DropType::Collectable)
+    return tooltip->SetTooltipWith(name, Localised("collectable_item"), kCollectableColor);
+  if (myItem->dropType == Item::DropType::Story)
+    return tooltip->SetTooltipWith(name, Localised("quest_item"), kStoryColor);
   tooltip->SetTooltipWith(name);
 }
 
@@ -173,7 +178,8 @@ void Fartslot::SetWith(Ref<Fart> fart) {
 }
 
 void Fartslot::SetTooltip() {
-  tooltip->SetTooltipWith(Localised(myFart->GetFartNameTextId()), Globals::GetFartItemIconText(*myFart, kIconScale, true));
+  tooltip->SetTooltipWith(Localised(myFart->GetFartNameTextId()),
+                          Globals::GetFartItemIconText(*myFart, kIconScale, true));
 }
 
 }  // namespace grubbin

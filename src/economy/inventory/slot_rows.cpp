@@ -20,7 +20,8 @@ void SlotRow::Describe(Fields& fields) {
 }
 
 void SlotRow::Update() {
-  if (slots.empty() || !InputManager::IsPad() || !InputManager::Instance()->CheckShortcutButtonFromString(shortcutPad)) return;
+  if (slots.empty() || !InputManager::IsPad() || !InputManager::Instance()->CheckShortcutButtonFromString(shortcutPad))
+    return;
   slots[selectedIdx]->ShowTooltip();
   selectedIdx = (selectedIdx + 1) % Count(slots);
 }

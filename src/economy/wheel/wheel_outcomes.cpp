@@ -37,7 +37,9 @@ struct Prize {
   int itemCount = 0;
 };
 
-std::string IconTimes(std::string_view icon, int count) { return fmt::format("<sprite name=\"{}_black\"> x {}", icon, count); }
+std::string IconTimes(std::string_view icon, int count) {
+  return fmt::format("<sprite name=\"{}_black\"> x {}", icon, count);
+}
 
 Prize Draw(FartuneType type) {
   switch (type) {
@@ -51,10 +53,8 @@ Prize Draw(FartuneType type) {
       const int scrolls = Random::Range(1, kMostScrolls + 1);
       return {.text = IconTimes("scrollfartheal", scrolls), .itemId = "Items/ScrollFartHeal", .itemCount = scrolls};
     }
-    case FartuneType::HalfHeart:
-      return {.text = IconTimes("hearthalf", 1), .heartHalves = 1};
-    default:
-      return {.text = IconTimes("freezefart", 1)};
+    case FartuneType::HalfHeart: return {.text = IconTimes("hearthalf", 1), .heartHalves = 1};
+    default: return {.text = IconTimes("freezefart", 1)};
   }
 }
 
@@ -78,7 +78,8 @@ Sequence WheelOfFartuneScreen::PrizeSequence(FartuneType type) {
 
   const auto hero = Player::Instance();
   if (prize.itemCount > 0) {
-    hero->itemsDropper->DropItems({.itemIds = ItemIds{prize.itemId}, .itemCounters = {prize.itemCount}, .dragToPlayer = true});
+    hero->itemsDropper->DropItems(
+        {.itemIds = ItemIds{prize.itemId}, .itemCounters = {prize.itemCount}, .dragToPlayer = true});
   }
   hero->ReanimatePlayer(prize.heartHalves);
   if (type == FartuneType::Freeze) Fart_Freeze::StartFreeze(hero->GetPosition(), kFreezeRadius);
@@ -104,7 +105,8 @@ Sequence WheelOfFartuneScreen::DeathOnCancel() {
   MessageTextInfosManager::Instance()->Hide("");
   co_await Seconds(kPauseBeforeRestart);
 
-  const bool tutorialDeath = CurrentChamberId() == kTutorialChamberId && !QuestManager::IsCompleted(QuestId::kKillAllButtcrawlers);
+  const bool tutorialDeath =
+      CurrentChamberId() == kTutorialChamberId && !QuestManager::IsCompleted(QuestId::kKillAllButtcrawlers);
   if (tutorialDeath) WorldGenerator::Instance()->RememberWorldAsAChamberLow("tutorialRestart");
   BossHealthBar::Instance()->Show(kToken);
   World::Instance()->RestartScene(tutorialDeath);

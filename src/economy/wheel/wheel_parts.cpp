@@ -25,7 +25,9 @@ bool WheelOfFartuneStartButton::Show(std::string_view blocker) {
   return IngameButton::Show(blocker);
 }
 
-bool WheelOfFartuneStartButton::IsTouchInRadius() { return spriteRendererBackground->Bounds().Contains(TakeTouchPoint()); }
+bool WheelOfFartuneStartButton::IsTouchInRadius() {
+  return spriteRendererBackground->Bounds().Contains(TakeTouchPoint());
+}
 
 void WheelOfFartuneStartButton::OnClick() {
   if (!IsVisible()) return;
@@ -34,7 +36,8 @@ void WheelOfFartuneStartButton::OnClick() {
 }
 
 void WheelOfFartuneExitButton::OnClick() {
-  if (IsVisible() && !IsPopupOpen() && !IsDiscoveryShowing()) WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("Fartune wheel exit clicked");
+  if (IsVisible() && !IsPopupOpen() && !IsDiscoveryShowing())
+    WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("Fartune wheel exit clicked");
 }
 
 }  // namespace grubbin

@@ -82,7 +82,8 @@ void BigParticle_PoisonCloud::Step() {
 
 void BigParticle_PoisonCloud::Poison() const {
   const auto hero = Player::DoesInstanceExist();
-  if (hero && !hero->playerDead && hero->playerTileParent == myTile_) hero->tileObjectModificators->AddModificatorWith(kPoison);
+  if (hero && !hero->playerDead && hero->playerTileParent == myTile_)
+    hero->tileObjectModificators->AddModificatorWith(kPoison);
   for (const auto& object : Snapshot(myTile_->tileObjects)) {
     const bool breathes = object && (object->myPoop || object->myEnemy) && !object->IsDead();
     if (breathes && object->tileObjectModificators) object->tileObjectModificators->AddModificatorWith(kPoison);
