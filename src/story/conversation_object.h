@@ -21,6 +21,8 @@ class TileObject;
 /// with "#cmd=", and holds the hero, the HUD and the game clock until the list has ended.
 class ConversationObject : public Component {
  public:
+  static constexpr std::string_view kCommandMark = "#cmd=";
+
   /// Waits a frame, and then until no conversation is in progress.
   static Sequence WaitForConversation();
   /// Turns square brackets into tags, and fills in the marks "[arg=name]".
@@ -45,6 +47,8 @@ class ConversationObject : public Component {
   Ref<Text> richText;
   Ref<ConversationBackground> backgroundTemplate;
   Ref<SpriteRenderer> speechContinueSpriteRenderer;
+  /// Points from the cloud to the speaker.
+  Ref<Node> tail;
   /// Holds the text and the pieces, and rises to make room for the answers.
   Ref<Node> mainTransform;
   Ref<ConversationButton> buttonDirection1;
@@ -66,15 +70,11 @@ class ConversationObject : public Component {
   Sequence EndSequence();
   Sequence MoveCameraToConversatinTioleObject();
   Sequence TalkAnimationSequence();
-  std::optional<int> ChosenAnswer() const;
+  /// The step that the player asks for in this frame: an answer's index, or going on from a plain text.
+  std::optional<int> ReadInput();
   bool IsLastEntry() const { return conversationNamesIndex_ + 1 >= GetConversationsNamesCount(); }
-
-  // Commands. Their arguments are the entry's parts after the name.
-  using Arguments = std::vector<std::string>;
   Sequence PlayCommand(std::string_view entry);
-  Sequence CamMoveCommand(std::string helperName, float seconds);
-  Sequence AnimateCommand(const Arguments& arguments);
-  Sequence DropItemCommand(std::string itemId, int count);
+  Sequence CamMoveCommand(Vec2 target, float seconds);
 
   // The cloud
   void SetVisible(bool visible);
@@ -83,9 +83,9 @@ class ConversationObject : public Component {
   float LayOutCloud(float textWidth);
   void CreateBackgroundTileAt(float x);
   std::vector<Ref<ConversationBackground>> PiecesInUse() const;
-  void ReturnPieces();
+  void ClearCloud();
   Sequence FadeOutBackgroundsAnimation();
-  Sequence ActionTextTyping();
+  Sequence ActionTextTyping(bool hasDirectionType);
   void HideSpeechContinue();
   void SetSpeechContinuePositionAfterLastCharacter();
   Sequence SpeechContinueAnimation();
@@ -98,8 +98,8 @@ class ConversationObject : public Component {
   bool talkAnimationInProgress_ = false;
   bool directionStarted_ = false;
   bool cancelReturnCamera_ = false;
+  /// Goes on to bounce the marker.
   SequenceHandle typing_;
-  SequenceHandle rise_;
 };
 
 }  // namespace grubbin

@@ -6,7 +6,6 @@
 
 namespace grubbin {
 
-class Camera;
 class Quest;
 class SpriteRenderer;
 struct QuestTrackingEntry;
@@ -15,6 +14,9 @@ struct QuestTrackingEntry;
 /// edge otherwise. It is placed in world coordinates.
 class IngameQuestTracking : public Component {
  public:
+  /// After the camera has moved, or the arrow would trail it by a frame.
+  static constexpr int kStepPriority = 1;
+
   void Describe(Fields& fields) override;
   void OnFirstActive() override;
   void LateUpdate() override;
@@ -34,7 +36,6 @@ class IngameQuestTracking : public Component {
   void FloatOver(Vec2 target);
   void PointFrom(Vec2 edge, Vec2 inwards);
 
-  Vec2 halfView_{0};
   Vec2 trackingPosition_{0};
   Vec2 additionalOffset_{0};
   // A marker whose target crosses the view's edge glides to its new place for a moment.

@@ -39,6 +39,9 @@ class Quest : public Component {
   const std::string& GetQuestId(bool forceLookingForName = false);
   /// Numbers are compared as text.
   const std::string& GetQuestNum();
+  /// All steps of one number share their title.
+  std::string GetTitleTextId();
+  std::string GetDescriptionTextId();
 
   virtual void OnStartQuest() {}
   virtual void OnUpdateQuest() {}
@@ -57,8 +60,8 @@ class Quest : public Component {
   /// Completing the current quest may make the next one current, and save the game, before the call returns.
   /// With `debug` only the state changes.
   virtual void MakeMeCompleted(bool debug = false);
-  /// The chain waits for the action before it moves on. It is skipped once its owner is gone.
-  void AddCompletedDelegate(Ref<Object> owner, OnCompletedDelegate action);
+  /// The chain waits for the action before it moves on. It runs on its owner, and is skipped once that is gone.
+  void AddCompletedDelegate(Ref<Component> owner, OnCompletedDelegate action);
 
   QuestState GetState() const { return state; }
   bool IsNotAccessibleYet() const { return state == QuestState::NotAccessibleYet; }
@@ -66,6 +69,8 @@ class Quest : public Component {
   bool IsCompleted() const { return state == QuestState::Completed; }
   /// Completed in this very frame, which is how a character knows that the present touch did it.
   bool IsFreshCompleted() const { return IsCompleted() && freshCompleted_; }
+  /// Completed, with its delay or its actions still running.
+  bool IsHandingOver() const { return handOver_.IsRunning(); }
   void UnfreshCompletition() { freshCompleted_ = false; }
   void Reset() { state = QuestState::NotAccessibleYet; }
 
@@ -104,7 +109,7 @@ class Quest : public Component {
 
  private:
   struct CompletionAction {
-    Ref<Object> owner;
+    Ref<Component> owner;
     OnCompletedDelegate action;
   };
 
@@ -115,6 +120,7 @@ class Quest : public Component {
   std::string questId_;
   std::string questNum_;
   bool freshCompleted_ = false;
+  SequenceHandle handOver_;
   std::vector<CompletionAction> onCompletedDelegatesList_;
 };
 

@@ -65,13 +65,14 @@ class QuestSubscreen : public Component {
   Sequence WaitToHideSequence(bool centred);
   Sequence SlideToCornerSequence();
   void Release();
+  void ReleaseCamera();
   void SetUnrolled(float progress);
   void SetContentsAlpha(float alpha);
 
-  Vec2 papertStartPosition_{0};
   Vec2 rollStartPosition_{0};
   SequenceHandle questShowHandle_;
   bool holdsCamera_ = false;
+  bool holdsHud_ = false;
   bool holdsMusic_ = false;
 };
 
