@@ -10,13 +10,15 @@
 namespace grubbin {
 
 class Quest;
-class TileObject_StartExit;
 
 /// The base of the talking and acting figures. It can face the hero, show a "!" while it has something to say, and
 /// remembers whether its first talk took place.
 class Character : public StateMachineTileObject {
  public:
   enum class RotationType { None, TowardsPlayerAlways, TowardsPlayerDuringConversation };
+
+  /// The animations that most figures talk with.
+  static ConversationOptions UsualTalk() { return {.talkAnimation = "talk", .idleAnimation = "idle"}; }
 
   void Describe(Fields& fields) override;
   StoredKeys GetSerializedDictionary(Ref<Tile> tile) override;
@@ -37,22 +39,20 @@ class Character : public StateMachineTileObject {
   Ref<Quest> myQuest;
   bool firstTalkDone = false;
 
- protected:
-  /// The animations that most figures talk with.
-  static ConversationOptions UsualTalk() { return {.talkAnimation = "talk", .idleAnimation = "idle"}; }
+  /// Dies, aloud, and vanishes.
+  void Disabled();
 
+ protected:
   void Talk(std::vector<std::string> entries, ConversationOptions options = UsualTalk());
   /// Sets `firstTalkDone`, and tells whether this call did.
   bool TakeFirstTalk() { return !std::exchange(firstTalkDone, true); }
   void Loop(std::string_view animation, int track = 0);
-  /// Ends when the animation does.
-  Sequence PlayOnce(std::string animation, int track = 0);
+  /// Starts the animation now; awaiting the result waits for its end.
+  Wait PlayThrough(std::string_view animation, int track = 0);
   /// Rolls its drop table, if it has one, onto the tiles around it.
-  void DropOwnTable(float delay = 0, Ref<TileObject> perpetrator = {});
-  /// Takes it out of the chamber for this visit: not to be tapped, seen or bumped into.
+  void DropOwnTable(float delay = 0);
+  /// Not to be tapped, seen or bumped into for the rest of this visit.
   void Vanish();
-  /// Dies, aloud, and vanishes.
-  void Disabled();
 
  private:
   void OnRotationUpdateDelegate();

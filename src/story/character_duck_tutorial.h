@@ -6,7 +6,6 @@
 
 namespace grubbin {
 
-class Building_Altar;
 class TileObject_FloorPoopstatue;
 
 /// The guide of the first chamber. It greets the hero, opens the gate for three carrots, explains the first poop and
@@ -40,7 +39,6 @@ class Character_DuckTutorial : public Character {
   void ResumeTutorial();
 
   Ref<TileObject_FloorPoopstatue> floorPoopstatueGate_;
-  Ref<Building_Altar> altar_;
   Ref<Quest> myTutorialQuest_;
   /// False between the greeting and the explanation of the first poop.
   bool canPoo_ = false;

@@ -20,7 +20,11 @@ void ConversationButton::Describe(Fields& fields) {
   fields("squashFrequencyRange", squashFrequencyRange);
 }
 
-void ConversationButton::AwakeIngameButton() { SetUsable(false); }
+void ConversationButton::AwakeIngameButton() {
+  // Its fades set the colours.
+  SetBlockingColorize(true);
+  SetUsable(false);
+}
 
 void ConversationButton::UpdateIngameButton() {
   if (!IsEnabled() || !IsVisible() || fadingOut_) return;
@@ -72,13 +76,8 @@ void ConversationButton::SetAlpha(float alpha) {
 }
 
 void ConversationButton::SetUsable(bool usable) {
-  if (usable) {
-    RemoveEnableBlocker(kToken);
-    Show(kToken);
-  } else {
-    AddEnableBlocker(kToken);
-    Hide(kToken);
-  }
+  SetDisabledBy(kToken, !usable);
+  SetHiddenBy(kToken, !usable);
 }
 
 }  // namespace grubbin

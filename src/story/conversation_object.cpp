@@ -16,10 +16,10 @@
 #include "hero/player.h"
 #include "hero/player_user_interface.h"
 #include "interface/camera_manager.h"
-#include "interface/fade_manager.h"
 #include "story/conversation_background.h"
 #include "story/conversation_button.h"
 #include "story/conversation_manager.h"
+#include "interface/play_state.h"
 #include "story/staging.h"
 #include "world/world.h"
 
@@ -98,12 +98,12 @@ Sequence ConversationObject::ConversationSequence(Vec2 targetPos) {
   cancelReturnCamera_ = false;
   TileObject::AddActor(conversationWithThisTileObject);
   co_await NextFrame();
-  co_await Until([] { return !FadeManager::Instance()->IsFadeInProgress(); });
+  co_await Until([] { return !IsFading(); });
 
-  Player::Instance()->playerUserInterface->StartIdleTowardsPosition(targetPos);
+  PlayerUserInterface::Instance()->StartIdleTowardsPosition(targetPos);
   firstSound_ = true;
-  Staging::HideHud(kToken);
-  Staging::HoldHero(kToken);
+  HideHud(kToken);
+  HoldPlay(kToken);
   if (options_.cameraMovementEnabled) co_await MoveCameraToConversatinTioleObject();
   if (!options_.beforeConversationAnimation.empty()) {
     const auto animation = conversationWithThisTileObject->GetAnimationFramework();
@@ -125,7 +125,7 @@ Sequence ConversationObject::PlayConversation(std::string name) {
 
   while (!ConversationManager::IsEndOfConversation()) {
     if (const std::optional<int> step = ReadInput()) {
-      Staging::PlayInterfaceSound("click");
+      PlayInterfaceSound("click");
       co_await NextStepSequence(*step, false);
       buttonDirection1->ResetClick();
       buttonDirection2->ResetClick();
@@ -177,8 +177,8 @@ Sequence ConversationObject::EndSequence() {
   co_await Seconds(kReleaseDelay);
 
   TileObject::RemoveActor(speaker);
-  Staging::ReleaseHero(kToken);
-  Staging::ShowHud(kToken);
+  ReleasePlay(kToken);
+  ShowHud(kToken);
   conversationNames->clear();
   conversationInProgress = false;
 }
@@ -206,7 +206,7 @@ Sequence ConversationObject::TalkAnimationSequence() {
     animation->StartAnimation(options_.talkAnimation, false, 0, !hasOwnSound, hasOwnSound);
     if (hasOwnSound) speaker->PlaySound(options_.talkSoundName);
   } else {
-    Staging::PlayInterfaceSound("click");
+    PlayInterfaceSound("click");
   }
   co_await Seconds(animation->GetDurationTime());
 

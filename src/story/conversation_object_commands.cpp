@@ -52,12 +52,7 @@ Sequence Animate(AnimationFramework& animation, const Arguments& arguments) {
 }
 
 Sequence DropItem(Ref<TileObject> speaker, const Arguments& arguments) {
-  speaker->GetItemsDropper()->DropItems({.perpetrator = speaker,
-                                         .delay = kDropDelay,
-                                         .itemsIds = {arguments.Word(1)},
-                                         .itemsCount = {arguments.Integer(2)},
-                                         .minDistance = -1,
-                                         .dragToPlayer = true});
+  speaker->GetItemsDropper()->DropItems({.delay = kDropDelay, .itemIds = ItemIds(arguments.Integer(2), arguments.Word(1)), .minDistance = -1, .dragToPlayer = true});
   return WaitSequence(kDropTime);
 }
 

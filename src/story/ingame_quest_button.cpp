@@ -15,19 +15,11 @@ constexpr std::string_view kHiddenToken = "questhidden";
 
 void IngameQuestButton::UpdateIngameButton() {
   const auto hud = IngameInterface::Instance();
-  if (hud->showInProgress || hud->hideInProgress) {
-    AddEnableBlocker(kSlidingToken);
-  } else {
-    RemoveEnableBlocker(kSlidingToken);
-  }
+  SetDisabledBy(kSlidingToken, hud->showInProgress || hud->hideInProgress);
 
   const auto quest = QuestManager::GetCurrentQuest();
-  if (quest && quest->ingameQuest && !hud->questSubscreen->IsVisible() &&
-      !SaveSlotsManager::Instance()->IsAdventureRunning()) {
-    Show(kHiddenToken);
-  } else {
-    Hide(kHiddenToken);
-  }
+  const bool hasScroll = quest && quest->ingameQuest && !SaveSlotsManager::Instance()->IsAdventureRunning();
+  SetHiddenBy(kHiddenToken, !hasScroll || hud->questSubscreen->IsVisible());
 }
 
 void IngameQuestButton::OnClick() {

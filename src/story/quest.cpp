@@ -8,7 +8,7 @@
 #include "hero/player.h"
 #include "story/character_duck_in_stars.h"
 #include "story/quest_manager.h"
-#include "story/staging.h"
+#include "interface/play_state.h"
 #include "world/world.h"
 #include "world/world_chambers.h"
 
@@ -24,11 +24,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kStandIns
     {"chamber_debug_quest", "chamber_wild_rufus"},
     {"chamber_debug", "chamber_wild_rufus"},
 }};
-
-std::string CurrentChamberId() {
-  const auto world = World::DoesInstanceExist();
-  return world && world->myChamberLow ? world->myChamberLow->chamberId : "";
-}
 
 bool IsDeveloperRun() {
   const auto chambers = WorldChambers::DoesInstanceExist();
@@ -118,7 +113,7 @@ void Quest::AddCompletedDelegate(Ref<Component> owner, OnCompletedDelegate actio
 Sequence Quest::OnCompletedSequence() {
   if (delayToShowNextQuest > 0) co_await Seconds(delayToShowNextQuest);
 
-  if (questType == QuestType::New) Staging::HoldHero(kCompletionToken);
+  if (questType == QuestType::New) HoldPlay(kCompletionToken);
   const std::vector<CompletionAction> actions = onCompletedDelegatesList_;
   for (const CompletionAction& completion : actions) {
     if (!completion.owner) continue;
@@ -126,7 +121,7 @@ Sequence Quest::OnCompletedSequence() {
     const SequenceHandle action = completion.owner->Start(completion.action());
     if (action.IsRunning()) co_await action;
   }
-  if (questType == QuestType::New) Staging::ReleaseHero(kCompletionToken);
+  if (questType == QuestType::New) ReleasePlay(kCompletionToken);
 
   if (ingameQuest) QuestManager::SetNextQuestAsCurrent();
 }

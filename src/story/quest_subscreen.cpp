@@ -11,14 +11,12 @@
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
 #include "interface/camera_manager.h"
-#include "interface/fade_manager.h"
 #include "interface/ingame_interface.h"
-#include "interface/ingame_popup.h"
 #include "interface/rescale_interface.h"
 #include "saves/save_slots_manager.h"
 #include "story/conversation_manager.h"
 #include "story/quest_manager.h"
-#include "story/staging.h"
+#include "interface/play_state.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -36,15 +34,14 @@ constexpr float kMusicPauseTime = 0.5f;
 constexpr float kMusicResumeTime = 1.2f;
 
 bool IsTalkOrCameraBusy() {
-  const auto popup = IngamePopup::DoesInstanceExist();
-  return (popup && popup->showInProgress) || World::Instance()->IsConversationInProgress() ||
+  return IsPopupOpen() || World::Instance()->IsConversationInProgress() ||
          CameraManager::Instance()->moveInProgress;
 }
 
 bool IsScreenBusy() {
   return CameraManager::Instance()->moveInProgress || !IngameInterface::Instance()->IsInterfaceVisible() ||
          ItemShopScreen::Instance()->visible || UpgradeShopScreen::Instance()->visible ||
-         FadeManager::Instance()->IsFadeInProgress();
+         IsFading();
 }
 
 void Announce(const Quest& quest) {
@@ -104,8 +101,8 @@ Sequence QuestSubscreen::ShowSequence(Ref<Quest> quest, QuestShowOptions options
   totalShowInProgress = true;
   toHidePossibilityShowInProgress = true;
   if (options.blockInputAndShowInCenter) {
-    Staging::StopHero();
-    Staging::HoldHero(kHeroToken);
+    StopHero();
+    HoldPlay(kHeroToken);
   }
   co_await NextFrame();
   co_await WaitUntilCalm(options.defaultCooldown);
@@ -142,7 +139,7 @@ void QuestSubscreen::Appear(Quest& quest, const QuestShowOptions& options) {
   if (options.blockInputAndShowInCenter) {
     holdsCamera_ = CameraManager::Instance()->blockCamera = true;
     holdsHud_ = true;
-    Staging::HideHud(kHudToken);
+    HideHud(kHudToken);
     const float hudScale = rescaleInterface->CalculateScate();
     meshSceneObject->SetLocalPosition({0, kCentreHeight});
     meshSceneObject->SetLocalScale(hudScale < 1 ? 1 / hudScale : kCentreScale);
@@ -150,7 +147,7 @@ void QuestSubscreen::Appear(Quest& quest, const QuestShowOptions& options) {
   if (options.withSound) {
     holdsMusic_ = quest.questType == Quest::QuestType::New;
     if (holdsMusic_) MusicManager::Instance()->Pause(kMusicPauseTime);
-    Staging::PlayInterfaceSound(holdsMusic_ ? "quest_new" : "quest_update");
+    PlayInterfaceSound(holdsMusic_ ? "quest_new" : "quest_update");
   }
 }
 
@@ -180,9 +177,9 @@ Sequence QuestSubscreen::SlideToCornerSequence() {
 }
 
 void QuestSubscreen::Release() {
-  Staging::ReleaseHero(kHeroToken);
+  ReleasePlay(kHeroToken);
   ReleaseCamera();
-  if (std::exchange(holdsHud_, false)) Staging::ShowHud(kHudToken);
+  if (std::exchange(holdsHud_, false)) ShowHud(kHudToken);
   if (std::exchange(holdsMusic_, false)) MusicManager::Instance()->UnPause(kMusicResumeTime);
 }
 

@@ -22,7 +22,7 @@ Vec2 QuestTrackingEntry::GetOffset() const { return tileObject ? tileObject->int
 
 Vec2 QuestTrackingEntry::GetAdditionalOffset() const {
   const Ref<TileObjectInterface> icons = tileObject ? tileObject->tileObjectInterface : nullptr;
-  return icons && icons->meshHealthBar && icons->meshHealthBar->IsVisible() ? kAboveHealthBar : Vec2(0);
+  return icons && icons->meshHealthBar && icons->meshHealthBar->GetVisible() ? kAboveHealthBar : Vec2(0);
 }
 
 }  // namespace grubbin

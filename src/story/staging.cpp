@@ -1,47 +1,36 @@
 #include "story/staging.h"
 
-#include "core/sounds_for_tile_object.h"
+#include "core/animation_framework.h"
 #include "engine/base/random.h"
 #include "hero/player.h"
+#include "interface/big_particle_sparkle.h"
 #include "interface/camera_manager.h"
-#include "interface/ingame_interface.h"
-#include "interface/interface.h"
+#include "interface/particles_manager.h"
 #include "world/world.h"
 
 namespace grubbin::Staging {
+namespace {
 
-void HoldHero(std::string_view token) {
-  Player::Instance()->AddInputBlocker(token);
-  Player::Instance()->AddPauseGameplayBlocker(token);
-}
+constexpr std::string_view kDuckSparks = "duck_sparks";
+constexpr Color kDuckSparksColor{0.949f, 0.96f, 0.368f, 1};
 
-void ReleaseHero(std::string_view token) {
-  if (const auto hero = Player::DoesInstanceExist()) {
-    hero->RemoveInputBlocker(token);
-    hero->RemovePauseGameplayBlocker(token);
-  }
-}
-
-void StopHero() { Player::Instance()->PlayerStopMove(true); }
-void HideHud(std::string_view token) { IngameInterface::Instance()->HideIngameInterface(token); }
-void ShowHud(std::string_view token) { IngameInterface::Instance()->ShowIngameInterface(token); }
+}  // namespace
 
 bool IsHeroOnTileOf(Ref<TileObject> object) {
-  return object && object->tileParent == World::GetTileAtPosition(Player::Instance()->GetPosition());
+  return object && object->tileParent == Player::Instance()->GetTileUnder();
 }
 
-Ref<Tile> PickTileNearHero() {
-  const auto hero = Player::Instance();
-  const std::vector<Ref<Tile>> tiles = hero->GetTilesAround();
-  return tiles.empty() ? World::GetTileAtPosition(hero->GetPosition()) : Random::Pick(tiles);
+Ref<TileObject> CreateNearHero(std::string_view elementId) {
+  const std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
+  return World::Instance()->CreateTileObjectIngame(Random::Pick(tiles)->GetPosition(), elementId);
 }
 
 void HoldCameraOn(Vec2 point) {
   const auto camera = CameraManager::Instance();
-  camera->MoveCameraTo(point, camera->standardMoveToCharacterSpeed, 0, true);
+  camera->MoveCameraTo(point, camera->standardMoveToCharacterSpeed);
 }
 
-void ReleaseCamera() { CameraManager::Instance()->SendMoveEndEvent(true, 0); }
+void ReleaseCamera() { CameraManager::Instance()->SendMoveEndEvent(); }
 
 Sequence ReleaseCameraSequence() {
   const auto camera = CameraManager::Instance();
@@ -50,12 +39,37 @@ Sequence ReleaseCameraSequence() {
   return camera->SendMoveEndEventSequence();
 }
 
+void Loop(Ref<TileObject> figure, std::string_view animation, int track) {
+  figure->GetAnimationFramework()->StartAnimation(animation, true, track);
+}
+
+Wait PlayThrough(Ref<TileObject> figure, std::string_view animation, int track) {
+  const auto framework = figure->GetAnimationFramework();
+  framework->StartAnimation(animation, false, track);
+  return Seconds(framework->GetDurationTime(track));
+}
+
 Ref<Node> CreateTargetPoint(std::string name, Vec2 position) {
   const Ref<Node> point = Node::Create(std::move(name), TileObject::GetTargetPointsParentTransform());
   point->SetPosition(position);
   return point;
 }
 
-void PlayInterfaceSound(std::string_view name) { Interface::Instance()->soundsForInterface->Play(name); }
+void StartWalk(Ref<TileObject> figure, Ref<Node> point) {
+  Loop(figure, "walk");
+  figure->GetAnimationFramework()->SetFlipX(point->Position().x < figure->GetPosition().x);
+  figure->UpdateTileParent();
+  figure->TileObjectMove(point);
+}
+
+void StartDuckSparks(Ref<TileObject> duck) {
+  // The hidden duck may be sparkling already.
+  StopDuckSparks(duck);
+  ParticlesManager::Instance()->CreateParticleSequenceSparks(
+      kDuckSparks, true, duck->GetHelperWith("ParticlesCenter"), duck, BigParticle_Sparkle::GetSequenceRadiusRange(),
+      BigParticle_Sparkle::GetSequenceIntervalRange(), std::vector{kDuckSparksColor});
+}
+
+void StopDuckSparks(Ref<TileObject> duck) { ParticlesManager::Instance()->StopParticleSequence(duck, kDuckSparks); }
 
 }  // namespace grubbin::Staging

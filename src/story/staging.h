@@ -1,39 +1,37 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/scene/node.h"
 
 namespace grubbin {
 
-class Tile;
 class TileObject;
 
-/// The moves that scripted scenes are made of.
+/// What scripted scenes share, besides the holds of interface/play_state.h.
 namespace Staging {
 
-/// Takes the hero's input away and pauses the game, both under one token.
-void HoldHero(std::string_view token);
-void ReleaseHero(std::string_view token);
-void StopHero();
-void HideHud(std::string_view token);
-void ShowHud(std::string_view token);
+/// False for none.
 bool IsHeroOnTileOf(Ref<TileObject> object);
-/// Any free one around him, or his own when he is walled in.
-Ref<Tile> PickTileNearHero();
+/// Creates an object on any free tile around the hero.
+Ref<TileObject> CreateNearHero(std::string_view elementId);
 
-/// It stays there until one of the two below, which send it back to the hero at the speed at which it came.
+/// It stays there until one of the two below sends it back to the hero, at the speed at which it came.
 void HoldCameraOn(Vec2 point);
 void ReleaseCamera();
 /// Waits for the inventory to close first.
 Sequence ReleaseCameraSequence();
 
+void Loop(Ref<TileObject> figure, std::string_view animation, int track = 0);
+/// Starts the animation now; awaiting the result waits for its end.
+Wait PlayThrough(Ref<TileObject> figure, std::string_view animation, int track = 0);
 /// A bare point for a figure to walk to.
 Ref<Node> CreateTargetPoint(std::string name, Vec2 position);
+/// The figure turns towards the point and sets off.
+void StartWalk(Ref<TileObject> figure, Ref<Node> point);
 
-void PlayInterfaceSound(std::string_view name);
+void StartDuckSparks(Ref<TileObject> duck);
+void StopDuckSparks(Ref<TileObject> duck);
 
 }  // namespace Staging
 }  // namespace grubbin

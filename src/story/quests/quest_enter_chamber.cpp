@@ -3,11 +3,10 @@
 #include "chamber_objects/item.h"
 #include "chamber_objects/tile_object_helper.h"
 #include "engine/base/problems.h"
-#include "engine/render/camera.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
 #include "interface/camera_manager.h"
-#include "story/staging.h"
+#include "interface/play_state.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -35,9 +34,8 @@ void Quest_EnterChamber::Describe(Fields& fields) {
 }
 
 void Quest_EnterChamber::OnGeneratedChamberQuest(const ChamberLow&) {
-  const auto hero = Player::Instance();
-  if (shouldHaveItem && hero->HowManyItemsCollected(shouldHaveItem->elementId) == 0) {
-    hero->AddItemToInventory(shouldHaveItem->elementId, 1);
+  if (shouldHaveItem && Player::HowManyItemsCollected(shouldHaveItem->elementId) == 0) {
+    Player::AddItemToInventory(shouldHaveItem->elementId, 1);
   }
   if (!IsPlayerInChamber()) return;
   MakeMeCompleted();
@@ -45,11 +43,11 @@ void Quest_EnterChamber::OnGeneratedChamberQuest(const ChamberLow&) {
 }
 
 Sequence Quest_EnterChamber::ShowHelpersSequence() {
-  Staging::HoldHero(kToken);
-  Staging::HideHud(kToken);
+  HoldPlay(kToken);
+  HideHud(kToken);
   co_await Seconds(kTourDelay);
 
-  const Vec2 start = Camera::Main()->GetNode().Position();
+  const Vec2 start = MainCameraPosition();
   for (const std::string& name : showCameraHelpers) {
     const auto helper = World::Instance()->GetWorldHelper(name);
     if (!helper) {
@@ -62,8 +60,8 @@ Sequence Quest_EnterChamber::ShowHelpersSequence() {
   co_await MoveCamera(start, kReturnSpeedUp);
 
   CameraManager::Instance()->SendMoveEndEvent(false, 0);
-  Staging::ShowHud(kToken);
-  Staging::ReleaseHero(kToken);
+  ShowHud(kToken);
+  ReleasePlay(kToken);
 }
 
 }  // namespace grubbin

@@ -35,14 +35,14 @@ void Quest_ItemsNeeded::OnLoaded(std::string_view) {
 
 bool Quest_ItemsNeeded::IsAllItemsCollected() const {
   for (std::size_t i = 0; i < conditionItems.size(); ++i) {
-    if (Player::Instance()->HowManyItemsCollected(conditionItems[i]) < conditionItemsCounter[i]) return false;
+    if (Player::HowManyItemsCollected(conditionItems[i]) < conditionItemsCounter[i]) return false;
   }
   return true;
 }
 
 void Quest_ItemsNeeded::ConsumeItems() const {
   for (std::size_t i = 0; i < conditionItems.size(); ++i) {
-    Player::Instance()->ConsumeItem(conditionItems[i], conditionItemsCounter[i], true);
+    Player::ConsumeItem(conditionItems[i], conditionItemsCounter[i], true);
   }
 }
 
@@ -134,7 +134,7 @@ void Quest_ItemsNeeded::AddQuestTrackingEntries() {
   for (const ItemsNeededEntry& entry : itemsNeededEntries) {
     if (entry.dependencyQuest && entry.dependencyQuest->IsCompleted()) continue;
     for (const auto& object : entry.items) {
-      if (const auto item = object.As<Item>(); item && !item->collected) AddEntryWith("", item);
+      if (const auto item = object.As<Item>(); item && !item->IsCollected()) AddEntryWith("", item);
     }
     if (entry.droppingTileObject && !entry.droppingTileObject->IsDead()) {
       AddEntryWith(GetQuestId(), entry.droppingTileObject);

@@ -59,7 +59,7 @@ void Quest_TalkWithCharacter::OnDebugCompleted() {
   } else if (id == QuestId::kGiveSymphonyToTombutt) {
     if (const auto guard = world->GetTileObjectWith("Characters/ElfGuard")) guard->Kill({}, kStoredDeath);
   } else if (id == QuestId::kTalkWithButtadiel) {
-    Player::Instance()->AddItemToInventory("Items/KeyWell", 1);
+    Player::AddItemToInventory("Items/KeyWell", 1);
   } else if (id == QuestId::kTalkWithButtadiel2) {
     if (const auto gate = world->GetTileObjectWith("Exits/ExitSamronGate")) gate->GetNode().SetActive(true);
   } else if (id == QuestId::kGiveFlowersToLorella) {
