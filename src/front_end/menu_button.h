@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/globals.h"
@@ -76,10 +77,14 @@ class MenuButton : public Component {
 
  private:
   bool IsLive() const;
+  /// A screen may disable its buttons before they are created.
+  void RememberTextColor();
   void ShowEnabledLook();
 
   /// The scene load during which the latch was set, so that the next load lifts it.
   static inline PerRun<std::optional<int>> menuButtonClicked_;
+
+  bool knowsTextColor_ = false;
 };
 
 }  // namespace grubbin

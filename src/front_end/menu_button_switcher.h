@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,6 +21,7 @@ class MenuButtonSwitcher : public Component {
   static Ref<MenuButtonSwitcher> Of(const MenuButton& button);
 
   void Describe(Fields& fields) override;
+  void OnLoaded(std::string_view contentPath) override;
   void OnCreated() override;
   void Update() override;
 
@@ -63,7 +63,6 @@ class MenuButtonSwitcher : public Component {
   void PulseArrow(Ref<Node> arrow);
   void MoveFocus(Vec2 push);
   bool TryMoveTo(Ref<MenuButtonSwitcher> neighbour);
-  bool IsUsable() const;
 
   /// Set by every action, and cleared once the pad is at rest: one push does one thing.
   static inline PerRun<bool> changed_{false};

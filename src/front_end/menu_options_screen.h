@@ -51,8 +51,9 @@ class MenuOptionsScreen : public Component {
   bool postponeSaveSettings = false;
 
  private:
-  /// The controls that show on both screens whenever the screen does.
+  /// Those that show and hide with the screen, unless they refuse.
   std::vector<Ref<MenuButton>> CommonControls() const;
+  void SetShown(bool shown);
   void ShowUserName();
   void HoldGame() const;
   void ReleaseGame() const;

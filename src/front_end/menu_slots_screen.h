@@ -77,6 +77,7 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
 
  private:
   void CreateSlots();
+  void FinishTransfer(bool success, std::string_view info);
   void SetSlotsActive(bool active);
   void SetSlotsEnabled(bool enabled);
   void SetCloudButtonsVisible(bool visible);

@@ -22,6 +22,9 @@ class Titlescreen : public SingletonBehaviour<Titlescreen> {
   /// The template of the artwork, which the first load of the slot headers places under the title.
   static constexpr std::string_view kArtwork = "Titlescreens/Chapter1";
 
+  /// The sound of every menu button, which is silent where there is no title.
+  static void PlayClick();
+
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void OnFirstActive() override;
@@ -49,7 +52,7 @@ class Titlescreen : public SingletonBehaviour<Titlescreen> {
   Ref<MenuButton> menuButtonOptions;
   Ref<MenuButton> menuButtonOtherGames;
   Ref<MenuButton> buttonReturnToTitlescreen;
-  /// A second options button, which appears when the slide has ended.
+  /// A second way to the options, which appears with the main menu.
   Ref<MenuButton> menuOptionsButton;
   Ref<Text> tapToPlayText;
   Ref<Text> versionText;
@@ -76,7 +79,6 @@ class Titlescreen : public SingletonBehaviour<Titlescreen> {
 
  private:
   void OpenFade();
-  void AnimateArtwork();
   Sequence AnimationSequence();
   Sequence StartMusicAfterFirstFrame();
   Sequence StartSequence();
