@@ -25,8 +25,18 @@
 namespace grubbin {
 
 void RegisterFrontEndComponents(ComponentRegistry& registry) {
-  registry.Add<MenuAdventuresScreen, MenuButton, MenuButtonSwitcher, MenuCheckboxes_Languages, MenuCheckboxeses, MenuCreditsScreen, MenuOptionsScreen, MenuScroll, MenuScroll_Music, MenuScroll_Sound, MenuSlotsScreen, SaveExplanation, Titlescreen>();
-  registry.Add<InGameOptionsButton, MenuButton_AcceptGDPR, MenuButton_AdsTrackingToggle, MenuButton_BackToMainMenu, MenuButton_BetaAccept, MenuButton_ClosePrivacyPolicy, MenuButton_Cloud, MenuButton_Controls, MenuButton_Credits, MenuButton_DeleteSlotAccept, MenuButton_DeleteSlotCancel, MenuButton_GFXSound, MenuButton_Language, MenuButton_LanguagesCarousel, MenuButton_LoadFromCloud, MenuButton_LostData, MenuButton_MainMenu, MenuButton_MusicToggle, MenuButton_Options, MenuButton_OtherGames, MenuButton_PrivacyPolicy, MenuButton_RecoveryLocal, MenuButton_RetryInternet, MenuButton_ReturnToTitlescreen, MenuButton_ReturnToTown, MenuButton_Save, MenuButton_SaveSlot, MenuButton_SaveToCloud, MenuButton_SoundVolume, MenuButton_StartAdventureSlot, MenuButton_StartAdventures, MenuButton_StartGame, OptionsScreenButton>();
+  registry.Add<MenuAdventuresScreen, MenuButton, MenuButtonSwitcher, MenuCheckboxes_Languages, MenuCheckboxeses,
+               MenuCreditsScreen, MenuOptionsScreen, MenuScroll, MenuScroll_Music, MenuScroll_Sound, MenuSlotsScreen,
+               SaveExplanation, Titlescreen>();
+  registry.Add<InGameOptionsButton, MenuButton_AcceptGDPR, MenuButton_AdsTrackingToggle, MenuButton_BackToMainMenu,
+               MenuButton_BetaAccept, MenuButton_ClosePrivacyPolicy, MenuButton_Cloud, MenuButton_Controls,
+               MenuButton_Credits, MenuButton_DeleteSlotAccept, MenuButton_DeleteSlotCancel, MenuButton_GFXSound,
+               MenuButton_Language, MenuButton_LanguagesCarousel, MenuButton_LoadFromCloud, MenuButton_LostData,
+               MenuButton_MainMenu, MenuButton_MusicToggle, MenuButton_Options, MenuButton_OtherGames,
+               MenuButton_PrivacyPolicy, MenuButton_RecoveryLocal, MenuButton_RetryInternet,
+               MenuButton_ReturnToTitlescreen, MenuButton_ReturnToTown, MenuButton_Save, MenuButton_SaveSlot,
+               MenuButton_SaveToCloud, MenuButton_SoundVolume, MenuButton_StartAdventureSlot,
+               MenuButton_StartAdventures, MenuButton_StartGame, OptionsScreenButton>();
   registry.Add<CutscenePlayer, Intro, Outro1, Outro2, OutroFinal>();
 }
 

@@ -44,7 +44,8 @@ void MenuOptionsScreen::Describe(Fields& fields) {
 void MenuOptionsScreen::OnCreated() { Hide(); }
 
 std::vector<Ref<MenuButton>> MenuOptionsScreen::CommonControls() const {
-  return {buttonBackToMenu, buttonMainMenu, soundVolume, musicVolume, adsTrackingToggle, controlsToggle, buttonPrivacyPolicy};
+  return {buttonBackToMenu,  buttonMainMenu, soundVolume,        musicVolume,
+          adsTrackingToggle, controlsToggle, buttonPrivacyPolicy};
 }
 
 void MenuOptionsScreen::SetShown(bool shown) {

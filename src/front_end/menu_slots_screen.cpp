@@ -172,7 +172,8 @@ Sequence MenuSlotsScreen::StartCurrentSlot() {
   if (!newGame) co_await LoadChambersLowFromCurrentSlot();
 
   co_await LeaveMenuSequence();
-  World::chamberChangerInfo->SetChapterTextToDisplay(newGame ? "chapter1_name" : "", newGame ? "chapter1_postscript" : "");
+  World::chamberChangerInfo->SetChapterTextToDisplay(newGame ? "chapter1_name" : "",
+                                                     newGame ? "chapter1_postscript" : "");
   Stage::LoadScene(newGame ? "intro" : "loading");
 }
 

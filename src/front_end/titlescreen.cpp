@@ -203,7 +203,8 @@ Sequence Titlescreen::StartSequence() {
   startInProgress = true;
   const Vec2 start = myCamera->GetNode().Position();
   co_await Tween(offsetTime, [this, start](float p) {
-    myCamera->GetNode().SetPosition(start - Vec2(0, kSlideLength * myCamera->orthographicSize * offsetCurve.Evaluate(p)));
+    myCamera->GetNode().SetPosition(start -
+                                    Vec2(0, kSlideLength * myCamera->orthographicSize * offsetCurve.Evaluate(p)));
   });
   SetVisibleMainMenu(true);
   startCompleted = true;

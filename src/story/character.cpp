@@ -54,7 +54,8 @@ void Character::RotateTowards(Vec2 point) { GetAnimationFramework()->SetFlipX(po
 
 void Character::OnRotationUpdateDelegate() {
   if (rotationType == RotationType::None) return;
-  const bool facesHero = rotationType == RotationType::TowardsPlayerAlways || !ConversationManager::IsEndOfConversation();
+  const bool facesHero =
+      rotationType == RotationType::TowardsPlayerAlways || !ConversationManager::IsEndOfConversation();
   RotateTowards(facesHero ? Player::Instance()->GetPosition() : GetPosition());
 }
 

@@ -44,7 +44,9 @@ Sequence Character_DuckExplain::Explain(std::string hudToken, std::string conver
   ChangeState(State::Hidden);
 }
 
-Sequence Character_DuckExplain::AfterTalkWithGate_Enter() { return Explain("aftertalkwithgate", "poopduck_quest_gate"); }
+Sequence Character_DuckExplain::AfterTalkWithGate_Enter() {
+  return Explain("aftertalkwithgate", "poopduck_quest_gate");
+}
 Sequence Character_DuckExplain::CustomText_Enter() { return Explain("aftercustomtext", customText); }
 
 Sequence Character_DuckExplain::UseKey_Enter() {

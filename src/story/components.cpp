@@ -36,8 +36,19 @@ namespace grubbin {
 
 void RegisterStoryComponents(ComponentRegistry& registry) {
   registry.Add<ConversationBackground, ConversationButton, ConversationManager, ConversationObject, StoryManagers>();
-  registry.Add<IngameQuestButton, IngameQuestTracking, Quest, QuestManager, QuestSubscreen, Quest_DestroyOrKillTileObjects, Quest_EnterChamber, Quest_ItemsNeeded, Quest_KillAllEnemies, Quest_TalkWithCharacter, Quest_WaitForState>();
-  registry.Add<Character, Character_Bowl, Character_ButtBro, Character_ButtGoblin, Character_Buttadiel, Character_ButtdalfAfterBoss, Character_ButtdalfInHole, Character_ButtdalfInHouse, Character_ButtdalfInLatrine, Character_ButtdalfNextToLatrine, Character_ButtdalfRufus, Character_Butterio, Character_Buttolas, Character_Centipede, Character_Cow, Character_DuckExplain, Character_DuckInStars, Character_DuckTutorial, Character_Dwarf, Character_ElfGuard, Character_Fartham, Character_FartyGrubbinhouse, Character_FartyTown, Character_Fireflies, Character_Gnomebutt, Character_Grosswold, Character_GrosswoldTutorial, Character_HobnailButt, Character_KnucklepoopFirst, Character_Lorella, Character_LorellaInButtdalfHouse, Character_Necromant, Character_PoopVeterans, Character_Rufus, Character_RufusCaged, Character_Sam, Character_TomButt, Character_WoundedWorm, Charater_AdventureAPoops, SimpleTalker, Vendor>();
+  registry
+      .Add<IngameQuestButton, IngameQuestTracking, Quest, QuestManager, QuestSubscreen, Quest_DestroyOrKillTileObjects,
+           Quest_EnterChamber, Quest_ItemsNeeded, Quest_KillAllEnemies, Quest_TalkWithCharacter, Quest_WaitForState>();
+  registry.Add<Character, Character_Bowl, Character_ButtBro, Character_ButtGoblin, Character_Buttadiel,
+               Character_ButtdalfAfterBoss, Character_ButtdalfInHole, Character_ButtdalfInHouse,
+               Character_ButtdalfInLatrine, Character_ButtdalfNextToLatrine, Character_ButtdalfRufus,
+               Character_Butterio, Character_Buttolas, Character_Centipede, Character_Cow, Character_DuckExplain,
+               Character_DuckInStars, Character_DuckTutorial, Character_Dwarf, Character_ElfGuard, Character_Fartham,
+               Character_FartyGrubbinhouse, Character_FartyTown, Character_Fireflies, Character_Gnomebutt,
+               Character_Grosswold, Character_GrosswoldTutorial, Character_HobnailButt, Character_KnucklepoopFirst,
+               Character_Lorella, Character_LorellaInButtdalfHouse, Character_Necromant, Character_PoopVeterans,
+               Character_Rufus, Character_RufusCaged, Character_Sam, Character_TomButt, Character_WoundedWorm,
+               Charater_AdventureAPoops, SimpleTalker, Vendor>();
 }
 
 }  // namespace grubbin

@@ -16,10 +16,10 @@
 #include "hero/player.h"
 #include "hero/player_user_interface.h"
 #include "interface/camera_manager.h"
+#include "interface/play_state.h"
 #include "story/conversation_background.h"
 #include "story/conversation_button.h"
 #include "story/conversation_manager.h"
-#include "interface/play_state.h"
 #include "story/staging.h"
 #include "world/world.h"
 
@@ -41,7 +41,9 @@ bool IsShopOpen() {
   return IsAnyVisible<CoinShopScreen, RewardShopScreen, ScrollShopScreen, ItemShopScreen, UpgradeShopScreen>();
 }
 
-bool IsQuestion() { return ConversationManager::GetCurrentTextType() == ConversationManager::Type::TEXT_WITH_DIRECTION; }
+bool IsQuestion() {
+  return ConversationManager::GetCurrentTextType() == ConversationManager::Type::TEXT_WITH_DIRECTION;
+}
 
 }  // namespace
 

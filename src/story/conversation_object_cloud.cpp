@@ -60,8 +60,8 @@ std::string ConversationObject::GetTextWithArguments(std::string_view source) {
 void ConversationObject::SetVisible(bool visible) {
   // Shown, the cloud stays empty until the first text is laid out.
   ClearCloud();
-  for (Node* part : {&richText->GetNode(), mainTransform.Get(), &buttonDirection1->GetNode(),
-                     &buttonDirection2->GetNode()}) {
+  for (Node* part :
+       {&richText->GetNode(), mainTransform.Get(), &buttonDirection1->GetNode(), &buttonDirection2->GetNode()}) {
     part->SetActive(visible);
   }
 }

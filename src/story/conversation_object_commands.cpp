@@ -52,7 +52,10 @@ Sequence Animate(AnimationFramework& animation, const Arguments& arguments) {
 }
 
 Sequence DropItem(Ref<TileObject> speaker, const Arguments& arguments) {
-  speaker->GetItemsDropper()->DropItems({.delay = kDropDelay, .itemIds = ItemIds(arguments.Integer(2), arguments.Word(1)), .minDistance = -1, .dragToPlayer = true});
+  speaker->GetItemsDropper()->DropItems({.delay = kDropDelay,
+                                         .itemIds = ItemIds(arguments.Integer(2), arguments.Word(1)),
+                                         .minDistance = -1,
+                                         .dragToPlayer = true});
   return WaitSequence(kDropTime);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/base/strings.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
+#include "interface/play_state.h"
 #include "story/character_duck_in_stars.h"
 #include "story/quest_manager.h"
-#include "interface/play_state.h"
 #include "world/world.h"
 #include "world/world_chambers.h"
 

@@ -12,11 +12,11 @@
 #include "engine/text/text.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
+#include "interface/play_state.h"
 #include "interface/rescale_interface.h"
 #include "saves/save_slots_manager.h"
 #include "story/conversation_manager.h"
 #include "story/quest_manager.h"
-#include "interface/play_state.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -34,14 +34,12 @@ constexpr float kMusicPauseTime = 0.5f;
 constexpr float kMusicResumeTime = 1.2f;
 
 bool IsTalkOrCameraBusy() {
-  return IsPopupOpen() || World::Instance()->IsConversationInProgress() ||
-         CameraManager::Instance()->moveInProgress;
+  return IsPopupOpen() || World::Instance()->IsConversationInProgress() || CameraManager::Instance()->moveInProgress;
 }
 
 bool IsScreenBusy() {
   return CameraManager::Instance()->moveInProgress || !IngameInterface::Instance()->IsInterfaceVisible() ||
-         ItemShopScreen::Instance()->visible || UpgradeShopScreen::Instance()->visible ||
-         IsFading();
+         ItemShopScreen::Instance()->visible || UpgradeShopScreen::Instance()->visible || IsFading();
 }
 
 void Announce(const Quest& quest) {

@@ -138,7 +138,8 @@ void MenuButton_Controls::UpdatecontrolsState() {
   if (offered.empty()) return;
   if (selectedIdx_ >= offered.size()) selectedIdx_ = 0;
   for (const auto& icon : offered) icon->SetEnabled(icon == offered[selectedIdx_]);
-  InputManager::Instance()->inputType = static_cast<InputType>(IndexOf(controlsSpriteRenderersAll, offered[selectedIdx_]));
+  InputManager::Instance()->inputType =
+      static_cast<InputType>(IndexOf(controlsSpriteRenderersAll, offered[selectedIdx_]));
 }
 
 Sequence MenuButton_Controls::OnClickUp() {

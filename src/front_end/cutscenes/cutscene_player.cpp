@@ -27,21 +27,11 @@ constexpr float kHintTime = 2;
 Sequence Perform(Cue cue, Ref<AnimationFramework> picture) {
   switch (cue.kind) {
     case Cue::Kind::Once:
-    case Cue::Kind::Loop:
-      picture->StartAnimation(cue.animation, cue.kind == Cue::Kind::Loop, cue.track);
-      break;
-    case Cue::Kind::Pause:
-      co_await Seconds(cue.seconds);
-      break;
-    case Cue::Kind::AwaitTrack:
-      co_await Seconds(picture->GetDurationTime(cue.track) - cue.seconds);
-      break;
-    case Cue::Kind::StartPose:
-      picture->SetStartPose();
-      break;
-    case Cue::Kind::FadeMusicOut:
-      MusicManager::Instance()->StopMusic(cue.seconds, kMusicVolumeAtFadeOut);
-      break;
+    case Cue::Kind::Loop: picture->StartAnimation(cue.animation, cue.kind == Cue::Kind::Loop, cue.track); break;
+    case Cue::Kind::Pause: co_await Seconds(cue.seconds); break;
+    case Cue::Kind::AwaitTrack: co_await Seconds(picture->GetDurationTime(cue.track) - cue.seconds); break;
+    case Cue::Kind::StartPose: picture->SetStartPose(); break;
+    case Cue::Kind::FadeMusicOut: MusicManager::Instance()->StopMusic(cue.seconds, kMusicVolumeAtFadeOut); break;
   }
 }
 
@@ -74,7 +64,8 @@ void CutscenePlayer::OnLoaded(std::string_view) {
 
 void CutscenePlayer::OnCreated() {
   TextsFromCSV::LoadUnlessLoaded();
-  hasSubtitles_ = VoiceOverFromXML::LoadXML(fmt::format("{}{}", Script().subtitles, ToUpper(GlobalSettings::Language())));
+  hasSubtitles_ =
+      VoiceOverFromXML::LoadXML(fmt::format("{}{}", Script().subtitles, ToUpper(GlobalSettings::Language())));
   voiceOverText->text.clear();
   tapToSkipText->SetEnabled(false);
   tapToSkipText->text = WithPadHint("pad_button_plus", Localised("intro_taptostart"));

@@ -5,7 +5,7 @@
 #include "core/area_query.h"
 #include "core/globals.h"
 #include "core/physics_extensions.h"
-#include "enemies/kinds/enemy_poopslug.h"
+#include "enemies/enemy_poopslug.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"

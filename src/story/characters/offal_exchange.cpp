@@ -87,7 +87,8 @@ void Character_Bowl::OnTouchAction() {
     talk.emplace_back("bowl_quest_rufus_begin2");
   }
   if (QuestManager::IsFresh(QuestId::kTalkWithBowl2)) talk.emplace_back("bowl_quest_rufus_complete");
-  if (QuestManager::IsCompleted(QuestId::kRescueRufus)) talk.emplace_back(CanHeroTrade() ? "bowl_shop" : "bowl_notenough");
+  if (QuestManager::IsCompleted(QuestId::kRescueRufus))
+    talk.emplace_back(CanHeroTrade() ? "bowl_shop" : "bowl_notenough");
   if (talk.empty()) talk.emplace_back("bowl_begin1");
   Talk(std::move(talk));
 }

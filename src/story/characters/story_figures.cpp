@@ -76,7 +76,8 @@ void Character_TomButt::OnTouchAction() {
 }
 
 void Character_TomButt::Weep(std::string conversationName) {
-  Talk({std::move(conversationName)}, {.talkAnimation = "sad_talk", .idleAnimation = "sad", .talkSoundName = "talksad"});
+  Talk({std::move(conversationName)},
+       {.talkAnimation = "sad_talk", .idleAnimation = "sad", .talkSoundName = "talksad"});
 }
 
 void Character_TomButt::SingAnimation(std::vector<std::string> talk, bool withDrop) {
