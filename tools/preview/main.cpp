@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_components.h"
+#include "chamber_view.h"
 #include "engine/base/problems.h"
 #include "engine/host/build_info.h"
 #include "engine/host/engine.h"
@@ -18,6 +19,7 @@ namespace {
 struct Options {
   std::vector<std::string> names;
   std::string scene;
+  std::string chamber;
   std::string output = "preview.png";
   std::vector<std::string> extraContent;
   ExhibitOptions exhibits;
@@ -30,6 +32,7 @@ void Declare(CLI::App& app, Options& options) {
   CLI::App* subject = app.add_option_group("What to show")->require_option(1);
   subject->add_option("names", options.names, "Rigs, pictures, templates or folders of them");
   subject->add_option("--scene", options.scene, "A scene, as the player sees it");
+  subject->add_option("--chamber", options.chamber, "A whole chamber, as a new game finds it");
 
   app.add_option("-o,--output", options.output, "The PNG to write")->capture_default_str();
   app.add_option("-a,--animations", options.exhibits.animations, "Of a rig: walk,idle+fart or all")
@@ -70,13 +73,19 @@ Image PhotographScene(Engine& engine, const Options& options) {
   return OffscreenView().Photograph(pixels.x, pixels.y);
 }
 
+Image Photograph(Engine& engine, const Options& options) {
+  if (!options.chamber.empty()) return PhotographChamber(engine, options.zoom);
+  return options.scene.empty() ? PhotographSheet(options) : PhotographScene(engine, options);
+}
+
 int Run(const Options& options) {
   EngineSettings settings{.contentFolders = BuildInfo::ContentFolders(), .components = GameComponents()};
   settings.contentFolders.insert(settings.contentFolders.end(), options.extraContent.begin(),
                                  options.extraContent.end());
+  settings.launch.chamber = options.chamber;
   Engine engine(std::move(settings));
 
-  const Image image = options.scene.empty() ? PhotographSheet(options) : PhotographScene(engine, options);
+  const Image image = Photograph(engine, options);
   image.SavePng(options.output);
   fmt::print("{} ({} x {})\n", options.output, image.Width(), image.Height());
   return TakeProblems().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -87,7 +96,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   try {
-    CLI::App app("Renders pictures, figures, templates and scenes to a PNG.");
+    CLI::App app("Renders pictures, figures, templates, scenes and chambers to a PNG.");
     grubbin::Options options;
     grubbin::Declare(app, options);
     CLI11_PARSE(app, argc, argv);
