@@ -1,0 +1,123 @@
+// The real game, timed. docs/performance.md has the goals and the last figures.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/offscreen_view.h"
+#include "engine/render/screen.h"
+#include "engine/resources/resources.h"
+#include "hero/player.h"
+#include "support/game/playtest.h"
+#include "world/chamber.h"
+#include "world/tiles_pathfinding.h"
+#include "world/world.h"
+#include "world/world_changer_info.h"
+#include "world/world_generator.h"
+
+namespace grubbin {
+namespace {
+
+constexpr int kFieldSide = 60;
+constexpr int kSquadSize = 15;
+constexpr int kUsualEnemies = 40;
+
+/// Open ground with the start in its middle.
+TestFiles Field() {
+  std::string text = "backgrounds: [Backgrounds/Meadow]\ngrid: |\n";
+  for (int y = 0; y < kFieldSide; ++y) {
+    std::string row(kFieldSide, '.');
+    if (y == kFieldSide / 2) row[kFieldSide / 2] = '@';
+    text += "  " + row + "\n";
+  }
+  return {{"Chambers/field.yaml", text}};
+}
+
+/// A fight that never ends, because nobody can die.
+class Battle {
+ public:
+  explicit Battle(int enemyCount) {
+    game.Hero()->AddInputBlocker("benchmark");
+    game.Hero()->canBeAttacked = false;
+    for (int i = 0; i < kSquadSize; ++i) {
+      const std::array kinds{"Poops/APoop", "Poops/Mushpoop", "Poops/Firepoop"};
+      game.AddPoop(kinds[i % kinds.size()])->immortal = true;
+    }
+    for (int i = 0; i < enemyCount; ++i) {
+      const std::array kinds{"Enemies/Buttling", "Enemies/Buttcrawler", "Enemies/Buttling", "Enemies/Skelbutt"};
+      // A sunflower's spiral spreads any number of them evenly round the hero.
+      const Vec2 place = DirectionOf(2.4f * static_cast<float>(i)) * (2 + 0.6f * std::sqrt(static_cast<float>(i)));
+      enemies_.push_back(game.Place(kinds[i % kinds.size()], Vec2i(glm::round(place))));
+      enemies_.back()->immortal = true;
+    }
+    for (int frame = 0; frame < 300; ++frame) Step();
+  }
+
+  void Step(const std::function<void()>& draw = {}) {
+    constexpr int kFramesBetweenOrders = 20;
+    if (++frame_ % kFramesBetweenOrders == 0) enemies_[frame_ / kFramesBetweenOrders % enemies_.size()]->OnTouchUp(1);
+    game.GetEngine().Step(draw);
+  }
+
+  Playtest game{{.chamber = "field", .files = Field()}};
+
+ private:
+  std::vector<Ref<TileObject>> enemies_;
+  int frame_ = 0;
+};
+
+void BattleStep(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)));
+  for (auto _ : state) battle.Step();
+}
+
+void BattleDraw(benchmark::State& state) {
+  Battle battle(kUsualEnemies);
+  OffscreenView view;
+  const auto draw = [&view] { benchmark::DoNotOptimize(view.Photograph(Screen::Width(), Screen::Height())); };
+  battle.Step(draw);
+  for (auto _ : state) battle.Step(draw);
+}
+
+std::string LargestChamber() {
+  constexpr std::string_view kFolder = "Chambers/";
+  std::pair<std::size_t, std::string> largest;
+  for (const std::string& path : Resources::List(kFolder, ".yaml")) {
+    const std::string id = path.substr(kFolder.size());
+    if (id.starts_with("chamber_")) largest = std::max(largest, {Chamber::Load(id)->GetMyChamberLow().tilesLowList.size(), id});
+  }
+  return largest.second;
+}
+
+void ChamberChange(benchmark::State& state) {
+  Playtest game({.chamber = "arena"});
+  const std::string chamber = LargestChamber();
+  state.SetLabel(chamber);
+  const auto change = [&] {
+    WorldGenerator::Instance()->OnChangeWorld(chamber, "start", false, {});
+    World::Instance()->AfterStandardFadeAction();
+    World::Instance()->ClearArrays();
+    Stage::LoadScene(std::string(kMainScene));
+    game.Step(3);  // The load, the generation, and every object's first frame.
+  };
+  change();
+  for (auto _ : state) change();
+}
+
+void PathSearch(benchmark::State& state) {
+  Playtest game({.chamber = "field", .files = Field()});
+  const Vec2i start = World::GetTiledPosition(game.Hero()->GetPosition());
+  const Vec2i beyondTheBarrier = start + Vec2i(kFieldSide, 0);
+  for (auto _ : state) benchmark::DoNotOptimize(TilesPathfinding::GetTiledPath(start, beyondTheBarrier, {}));
+}
+
+BENCHMARK(BattleStep)->Arg(10)->Arg(kUsualEnemies)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChamberChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathSearch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace grubbin
+
+int main(int argc, char** argv) {
+  grubbin::SetPrintedLogLevel(grubbin::LogLevel::Off);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}
