@@ -10,6 +10,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(GRUBBIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(GRUBBIN_FUZZ "Add the coverage counters that libFuzzer steers by, and build grubbin-fuzz" OFF)
 
 # Contraction is off so that every build computes the same floats and a seeded run repeats.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror -ffp-contract=off
@@ -21,6 +22,10 @@ if(GRUBBIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(GRUBBIN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

@@ -119,7 +119,7 @@ class Playtest {
   FakeServices& Fakes() { return options_.services; }
   /// A committed record, or "".
   std::string Record(const std::string& key) const;
-  const LogCapture& Log() const { return log_; }
+  LogCapture& Log() { return log_; }
   Engine& GetEngine() { return *engine_; }
   void Screenshot(const std::string& pngFile, int width = 1280, int height = 720) const;
 
