@@ -16,6 +16,4 @@ std::vector<Vec2i> SquareRing(int inner, int outer) {
 
 Vec2 RandomOffset(float reach) { return {Random::Range(-reach, reach), Random::Range(-reach, reach)}; }
 
-Vec2 RandomDirection() { return DirectionOf(Random::Range(0.0f, kTwoPi)); }
-
 }  // namespace grubbin

@@ -17,6 +17,5 @@ std::vector<Vec2i> SquareRing(int inner, int outer);
 
 /// Up to `reach` along each axis.
 Vec2 RandomOffset(float reach);
-Vec2 RandomDirection();
 
 }  // namespace grubbin

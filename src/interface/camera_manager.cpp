@@ -1,6 +1,7 @@
 #include "interface/camera_manager.h"
 
 #include "core/globals.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"

@@ -1,5 +1,6 @@
 #include "chamber_objects/recipe.h"
 #include "enemies/health_bar.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"

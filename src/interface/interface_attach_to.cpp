@@ -1,5 +1,6 @@
 #include "interface/interface_attach_to.h"
 
+#include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"

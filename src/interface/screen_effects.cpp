@@ -15,8 +15,6 @@ constexpr float kLongestTwinkleGap = 0.28f;
 
 }  // namespace
 
-Vec2 RandomDirection() { return DirectionOf(Random::Range(0.0f, kTwoPi)); }
-
 Ref<BigParticle> SparkAt(Vec2 position) { return SparkInRect(position, Vec2(0)); }
 
 Ref<BigParticle> SparkAround(Vec2 position, float radius) {

@@ -11,7 +11,6 @@ namespace grubbin {
 class BigParticle;
 class Node;
 
-Vec2 RandomDirection();
 
 /// Destroys the node of each component that is still there, and empties the list.
 template <class T>

@@ -1,6 +1,7 @@
 #include "enemies/kinds/enemy_poopghost.h"
 
 #include "enemies/patterns.h"
+#include "engine/base/random.h"
 #include "engine/resources/fields.h"
 #include "interface/selection_marker.h"
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ranges>
 
+#include "engine/base/math.h"
+
 /// The run's one stream of random numbers. Drawing must never use it: frames may be skipped.
 namespace grubbin::Random {
 
@@ -22,3 +24,10 @@ decltype(auto) Pick(List& list) {
 }
 
 }  // namespace grubbin::Random
+
+namespace grubbin {
+
+/// Of length 1.
+inline Vec2 RandomDirection() { return DirectionOf(Random::Range(0.0f, kTwoPi)); }
+
+}  // namespace grubbin

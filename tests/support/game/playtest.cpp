@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_view.h"
-#include "front_end/menu_button_save_slot.h"
+#include "front_end/buttons/slot_buttons.h"
 #include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
 #include "hero/player.h"
