@@ -81,7 +81,8 @@ std::string LargestChamber() {
   std::pair<std::size_t, std::string> largest;
   for (const std::string& path : Resources::List(kFolder, ".yaml")) {
     const std::string id = path.substr(kFolder.size());
-    if (id.starts_with("chamber_")) largest = std::max(largest, {Chamber::Load(id)->GetMyChamberLow().tilesLowList.size(), id});
+    if (id.starts_with("chamber_"))
+      largest = std::max(largest, {Chamber::Load(id)->GetMyChamberLow().tilesLowList.size(), id});
   }
   return largest.second;
 }

@@ -11,7 +11,6 @@ namespace grubbin {
 class BigParticle;
 class Node;
 
-
 /// Destroys the node of each component that is still there, and empties the list.
 template <class T>
 void DestroyAll(std::vector<Ref<T>>& components) {

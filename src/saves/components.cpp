@@ -7,7 +7,7 @@
 
 namespace grubbin {
 
-void RegisterSavesComponents(ComponentRegistry& registry) {
+void RegisterSaveComponents(ComponentRegistry& registry) {
   registry.Add<SaveSlotsManager, SaveSlotsSettings, InternetManager>();
 }
 

@@ -10,8 +10,9 @@ namespace grubbin {
 namespace {
 
 std::string Damaged(std::string text, std::mt19937& dice) {
-  constexpr std::array<std::string_view, 12> kSplinters{":", "=", "\n", "-", "\"", "<", "0", "NaN", "2147483647",
-                                                        "99999999999999999999999999999999999999999", "\xFF", ""};
+  constexpr std::array<std::string_view, 12> kSplinters{
+      ":",    "=", "\n", "-", "\"", "<", "0", "NaN", "2147483647", "99999999999999999999999999999999999999999",
+      "\xFF", ""};
   for (auto blows = 1 + dice() % 4; blows > 0; --blows) {
     const std::size_t at = dice() % (text.size() + 1);
     const std::size_t length = dice() % 3 == 0 ? dice() % 20 : dice() % 2;

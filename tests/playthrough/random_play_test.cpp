@@ -71,7 +71,8 @@ class Monkey {
   }
 
   void UsePad() {
-    if (Below(2) == 0) return game_.Press(Below(2) == 0 ? PadButton::AButtonPad : static_cast<PadButton>(Below(kPadButtonCount)));
+    if (Below(2) == 0)
+      return game_.Press(Below(2) == 0 ? PadButton::AButtonPad : static_cast<PadButton>(Below(kPadButtonCount)));
     InputFeed::SetPadAxis(static_cast<PadAxis>(Below(kPadAxisCount)), static_cast<float>(Below(3) - 1));
   }
 
@@ -112,7 +113,8 @@ class RandomPlay : public testing::TestWithParam<std::string> {};
 
 TEST_P(RandomPlay, BreaksNothing) {
   const int frames = FromEnvironment("GRUBBIN_RANDOM_FRAMES", 4000);
-  const auto seed = static_cast<unsigned>(FromEnvironment("GRUBBIN_RANDOM_SEED", 1) * 1000 + GetParam().size() + GetParam().back());
+  const auto seed =
+      static_cast<unsigned>(FromEnvironment("GRUBBIN_RANDOM_SEED", 1) * 1000 + GetParam().size() + GetParam().back());
   const auto controls = static_cast<InputType>(seed % 3);
   Playtest game({.chamber = GetParam(),
                  .squad = {"Poops/APoop", "Poops/Spikey", "Poops/Mushpoop", "Poops/Firepoop"},
@@ -128,7 +130,8 @@ TEST_P(RandomPlay, BreaksNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(CampaignChambers()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(CampaignChambers()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace grubbin

@@ -61,9 +61,11 @@ std::vector<FuzzTarget> FuzzTargets(Playtest& game) {
       {"chamber", Globals::Unzip(packedChamber), ReadChamber},
       {"settings", SaveSlotsSettings::DefaultStringsToString(), ReadSettings},
       {"packing", packedChamber, Refusing(Globals::Unzip)},
-      {"subtitles", R"(<VoiceOverFromXML><Timeline><VO from="1" to="2.5" text="a[br]b"/></Timeline></VoiceOverFromXML>)",
+      {"subtitles",
+       R"(<VoiceOverFromXML><Timeline><VO from="1" to="2.5" text="a[br]b"/></Timeline></VoiceOverFromXML>)",
        Refusing(VoiceOverFromXML::Parse)},
-      {"markup", R"(<size=150%>ż<sprite name="coin"></size><color=#82D743>語</color><br><line-height=80%>x)", ReadMarkup},
+      {"markup", R"(<size=150%>ż<sprite name="coin"></size><color=#82D743>語</color><br><line-height=80%>x)",
+       ReadMarkup},
       {"texts", "\"sep=,\"\nid,en,de\n<tag\nok,\"Yes, [ico=coin][br]\",Ja\n", ReadTextTable},
   };
 }
