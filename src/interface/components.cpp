@@ -21,6 +21,7 @@
 #include "interface/ingame_resource.h"
 #include "interface/interface.h"
 #include "interface/interface_attach_to.h"
+#include "interface/interface_sorting.h"
 #include "interface/manu_popup_texts_reloader.h"
 #include "interface/pad_shortcut_icon.h"
 #include "interface/particles/big_particle_frame_animated.h"
@@ -39,17 +40,7 @@
 namespace grubbin {
 
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
-  registry
-      .Add<BigParticle, BigParticle_Aura, BigParticle_Denominator, BigParticle_Dust, BigParticle_Fart,
-           BigParticle_FrameAnimated, BigParticle_GroundHole, BigParticle_Gut, BigParticle_PoisonCloud,
-           BigParticle_PoopCloud, BigParticle_Poopghost, BigParticle_Sparkle, BigParticle_Wave, CameraManager,
-           CameraVisibilityTrigger, ExitButtonFromWorldMap, FadeManager, FadingParticle, IngameButton,
-           IngameButtonCancelAttack, IngameButtonInventory, IngameButtonPoop, IngameChangePoopButton, IngameCoinsButton,
-           IngameFartsPanel, IngameFartsPanelButtonFart, IngameHearts, IngameInterface, IngameMap, IngameMapButton,
-           IngamePoopsPanel, IngamePoopsPanelButtonPoop, IngamePopup, IngamePopupAcceptButton, IngamePopupCancelButton,
-           IngameResource, Interface, InterfaceAttachTo, ManuPopup_TextsReloader, PadShortcutIcon, ParticlesManager,
-           RescaleInterface, SelectionMarker, ShadowUnderObject, SpinningParticle, Tooltip, TownfartMarkerButton,
-           TownfartMarkerCondition, WorldMapScreen, YouGrubbindScreen>();
+  registry.Add<BigParticle, BigParticle_Aura, BigParticle_Denominator, BigParticle_Dust, BigParticle_Fart, BigParticle_FrameAnimated, BigParticle_GroundHole, BigParticle_Gut, BigParticle_PoisonCloud, BigParticle_PoopCloud, BigParticle_Poopghost, BigParticle_Sparkle, BigParticle_Wave, CameraManager, CameraVisibilityTrigger, ExitButtonFromWorldMap, FadeManager, FadingParticle, IngameButton, IngameButtonCancelAttack, IngameButtonInventory, IngameButtonPoop, IngameChangePoopButton, IngameCoinsButton, IngameFartsPanel, IngameFartsPanelButtonFart, IngameHearts, IngameInterface, IngameMap, IngameMapButton, IngamePoopsPanel, IngamePoopsPanelButtonPoop, IngamePopup, IngamePopupAcceptButton, IngamePopupCancelButton, IngameResource, Interface, InterfaceAttachTo, InterfaceSorting, ManuPopup_TextsReloader, PadShortcutIcon, ParticlesManager, RescaleInterface, SelectionMarker, ShadowUnderObject, SpinningParticle, Tooltip, TownfartMarkerButton, TownfartMarkerCondition, WorldMapScreen, YouGrubbindScreen>();
 }
 
 }  // namespace grubbin
