@@ -40,7 +40,17 @@
 namespace grubbin {
 
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
-  registry.Add<BigParticle, BigParticle_Aura, BigParticle_Denominator, BigParticle_Dust, BigParticle_Fart, BigParticle_FrameAnimated, BigParticle_GroundHole, BigParticle_Gut, BigParticle_PoisonCloud, BigParticle_PoopCloud, BigParticle_Poopghost, BigParticle_Sparkle, BigParticle_Wave, CameraManager, CameraVisibilityTrigger, ExitButtonFromWorldMap, FadeManager, FadingParticle, IngameButton, IngameButtonCancelAttack, IngameButtonInventory, IngameButtonPoop, IngameChangePoopButton, IngameCoinsButton, IngameFartsPanel, IngameFartsPanelButtonFart, IngameHearts, IngameInterface, IngameMap, IngameMapButton, IngamePoopsPanel, IngamePoopsPanelButtonPoop, IngamePopup, IngamePopupAcceptButton, IngamePopupCancelButton, IngameResource, Interface, InterfaceAttachTo, InterfaceSorting, ManuPopup_TextsReloader, PadShortcutIcon, ParticlesManager, RescaleInterface, SelectionMarker, ShadowUnderObject, SpinningParticle, Tooltip, TownfartMarkerButton, TownfartMarkerCondition, WorldMapScreen, YouGrubbindScreen>();
+  registry
+      .Add<BigParticle, BigParticle_Aura, BigParticle_Denominator, BigParticle_Dust, BigParticle_Fart,
+           BigParticle_FrameAnimated, BigParticle_GroundHole, BigParticle_Gut, BigParticle_PoisonCloud,
+           BigParticle_PoopCloud, BigParticle_Poopghost, BigParticle_Sparkle, BigParticle_Wave, CameraManager,
+           CameraVisibilityTrigger, ExitButtonFromWorldMap, FadeManager, FadingParticle, IngameButton,
+           IngameButtonCancelAttack, IngameButtonInventory, IngameButtonPoop, IngameChangePoopButton, IngameCoinsButton,
+           IngameFartsPanel, IngameFartsPanelButtonFart, IngameHearts, IngameInterface, IngameMap, IngameMapButton,
+           IngamePoopsPanel, IngamePoopsPanelButtonPoop, IngamePopup, IngamePopupAcceptButton, IngamePopupCancelButton,
+           IngameResource, Interface, InterfaceAttachTo, InterfaceSorting, ManuPopup_TextsReloader, PadShortcutIcon,
+           ParticlesManager, RescaleInterface, SelectionMarker, ShadowUnderObject, SpinningParticle, Tooltip,
+           TownfartMarkerButton, TownfartMarkerCondition, WorldMapScreen, YouGrubbindScreen>();
 }
 
 }  // namespace grubbin
