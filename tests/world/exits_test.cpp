@@ -1,0 +1,155 @@
+#include "chamber_objects/item.h"
+#include "economy/wheel_of_fartune_screen.h"
+#include "interface/camera_manager.h"
+#include "interface/fade_manager.h"
+#include "story/conversation_manager.h"
+#include "story/quest_ids.h"
+#include "story/quest_manager.h"
+#include "test_chambers.h"
+#include "world/tile_object_exit_gate_with_keys.h"
+
+namespace grubbin {
+namespace {
+
+using State = TileObject_StartExit::State;
+
+Ref<TileObject_StartExit> Exit(std::string_view linkId) { return World::Instance()->GetExitWith(linkId); }
+
+void DieAndDeclineTheRevival(Playtest& game) {
+  const int loads = Stage::LoadCount();
+  game.Hero()->GetHurt(game.Hero()->GetMaxHeartsHalves(), {}, true);
+  ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->IsVisible(); }, 20s));
+  game.Run(2s);
+  WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("exit");
+  ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+  game.Step(2);
+}
+
+TEST(Exits, CarryTheSquadAndTheHeartsAndTheChamberRemembers) {
+  PlaytestOptions options = InRoom("x...../..@..E/......", "E: {id: Exits/TrailEast, linkId: East, nextChamberName: Yard}",
+                                   {ChamberFile("yard", "....../E...@./......",
+                                                "E: {id: Exits/TrailWest, linkId: east, nextChamberName: room}")});
+  options.squad = {kPoop, kPoop, kPoop};
+  Playtest game(options);
+  game.Hero()->SetHeartsHalves(3);
+  game.Hero()->myPoops[1]->SetCurrentHP(7);
+  game.Find(kCrate)->Kill();
+
+  game.Tap(Exit("east"));
+  ASSERT_TRUE(game.RunUntil([&] { return !game.Hero()->IsVisible(); }));
+  EXPECT_NEAR(game.TimeUntil([] { return FadeManager::Instance()->IsFadeInProgress(); }), 0.45f, 0.05f);
+  EXPECT_NEAR(game.TimeUntil([&] { return game.ChamberId() == "yard"; }), 1.6f, 0.15f);
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), Exit("east")->GetActionPosition()), 0.01f);
+  EXPECT_EQ(game.Hero()->GetHeartsHalves(), 3);
+  ASSERT_EQ(game.Hero()->myPoops.size(), 3);
+  EXPECT_EQ(game.Hero()->myPoops[1]->hp, 7);
+
+  ASSERT_TRUE(game.RunUntilPlayable());
+  game.Tap(Exit("east"));
+  ASSERT_TRUE(game.RunUntilInChamber("room"));
+  EXPECT_TRUE(game.Find(kCrate)->dead);
+  EXPECT_EQ(Exit("east")->enterCounter, 1);
+}
+
+TEST(Exits, AGateTakesItsKeysOneVisitAtATime) {
+  const TestFiles::value_type gate{"Elements/Tests/Gate.yaml", R"(
+base: Elements/Exits/ExitWell
+components:
+  TileObject_StartExit: {keysList: [/Elements/Items/KeyWell, /Elements/Items/KeyBrain], linkId: gate}
+)"};
+  Playtest game(InRoom("..G../...../..@..", "G: Tests/Gate", {gate}));
+  Player::AddItemToInventory("Items/KeyBrain", 1);
+  game.Tap(Exit("gate"));
+  ASSERT_TRUE(game.RunUntil([] { return Player::HowManyItemsCollected("Items/KeyBrain") == 0; }));
+  EXPECT_NEAR(game.TimeUntil([] { return World::Instance()->IsConversationInProgress(); }), 0.8f, 0.05f);
+  ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+  EXPECT_EQ(ConversationManager::GetText(), "c:well_locked:t:1");
+  EXPECT_EQ(Exit("gate")->state, State::Closed);
+
+  game.QuitAndResume();
+  Player::AddItemToInventory("Items/KeyWell", 1);
+  game.Tap(Exit("gate"));
+  ASSERT_TRUE(game.RunUntil([] { return Exit("gate")->state == State::Open; }));
+  EXPECT_EQ(Exit("gate")->GetSerializedDictionary(Exit("gate")->tileParent).Get("state"), "0");
+}
+
+TEST(Exits, ABoardedUpOneOpensToBlowsOrToAnArrivalFromBehind) {
+  Playtest game(InRoom(".A.B./...../..@..", "A: {id: Exits/ExitRuins, linkId: a}, B: {id: Exits/ExitRuins, linkId: b}"));
+  Exit("a")->Hurt(Exit("a")->hp);
+  game.Run(0.5s);
+  EXPECT_EQ(Exit("b")->state, State::Closed);
+
+  Travel(game, "room", "b");
+  for (const char* link : {"a", "b"}) {
+    EXPECT_EQ(Exit(link)->state, State::Open) << link;
+    EXPECT_TRUE(Exit(link)->IsEnable() && !Exit(link)->canSendPoopsOnMe) << link;
+  }
+}
+
+TEST(Exits, ThePortalClosesBehindTheHeroAndAPadPlayerGetsCarrots) {
+  PlaytestOptions options =
+      InRoom("@......./......../....P.../......../........", "P: {id: Others/StartPoint, linkId: townfart}");
+  options.controls = InputType::Pad;
+  Playtest game(options);
+  Player::AddItemToInventory("Items/Carrot", 2);
+  World::Instance()->ChangeScene("room", kTownfartLink, game.Hero()->GetPosition());
+  ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(game.Find(kTownfartId)); }));
+
+  EXPECT_TRUE(game.Hero()->IsGamePlayPaused());
+  EXPECT_NEAR(game.TimeUntil([&] { return !game.Find(kTownfartId); }), 1.7f, 0.1f);
+  EXPECT_FALSE(game.Hero()->IsGamePlayPaused() || game.Hero()->inputBlockers.Has("remove_townfart"));
+  game.Run(8s);
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 5);
+}
+
+TEST(KeyGate, HatchesTheBossShutsThePassageAndStaysBeaten) {
+  const auto lair = ChamberFile("lair", "....S..../........./....e..../........./....b..../........./....@..../........./....G....",
+                                "S: Exits/ExitSamronGate, e: Others/BossButtcrawlerEgg, "
+                                "b: {id: Others/Helper, helperName: BossAppear}, G: {id: Exits/ExitGateSouth, linkId: gate}");
+  Playtest game(InRoom("@..", "", {lair}));
+  QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(QuestId::kTalkWithGate));
+  const auto keyGate = [&game] { return game.Find<TileObject_ExitGateWithKeys>("Exits/ExitSamronGate"); };
+  const auto boss = [&game] { return game.Find("Enemies/BossButtcrawler"); };
+  Travel(game, "lair");
+  game.Run(0.5s);
+  ASSERT_TRUE(game.RunUntilPlayable());
+  ASSERT_TRUE(game.RunUntil([] { return !CameraManager::Instance()->IsInMove(); }));
+  EXPECT_TRUE(keyGate()->IsFlashing());
+
+  game.Teleport(CellCentre(3, 1));
+  ASSERT_TRUE(game.RunUntil([] { return CameraManager::Instance()->IsMoveInProgressOnlyMove(); }));
+  ASSERT_TRUE(game.RunUntil([] { return !CameraManager::Instance()->IsMoveInProgressOnlyMove(); }));
+  EXPECT_NEAR(game.TimeUntil([&] { return static_cast<bool>(boss()); }), 2.8f, 0.1f);
+  EXPECT_NEAR(game.TimeUntil([] { return Exit("gate")->state == State::Closed; }), 1.8f, 0.1f);
+
+  boss()->Hurt(boss()->hp);
+  ASSERT_TRUE(game.RunUntil([] { return Exit("gate")->state == State::Open; }, 30s));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  Travel(game, "lair");
+  EXPECT_FALSE(game.Find("Others/BossButtcrawlerEgg")->IsVisible());
+  EXPECT_FALSE(keyGate()->IsFlashing());
+  EXPECT_TRUE(keyGate()->IsEnable());
+}
+
+TEST(Restart, LeadsToTheTownWithFullHeartsAndNoPoops) {
+  PlaytestOptions options = InRoom("...../..@../.....", "", {ChamberFile("chamber_town", "....@")});
+  options.squad = {kPoop};
+  Playtest game(options);
+  DieAndDeclineTheRevival(game);
+  EXPECT_EQ(game.ChamberId(), kTownChamberId);
+  EXPECT_EQ(game.Hero()->GetHeartsHalves(), 6);
+  EXPECT_THAT(game.Hero()->myPoops, testing::IsEmpty());
+}
+
+TEST(Restart, StaysInTheTutorial) {
+  Playtest game({.chamber = "chamber_tutorial",
+                 .files = {ChamberFile("chamber_tutorial", "@..xr", "r: {id: Others/StartPoint, linkId: restart}"), kCrateFile}});
+  game.Find(kCrate)->Kill();
+  DieAndDeclineTheRevival(game);
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), CellCentre(2, 0)), 0.01f);
+  EXPECT_EQ(game.Hero()->GetHeartsHalves(), 6);
+  EXPECT_TRUE(game.Find(kCrate)->dead);
+}
+
+}  // namespace
+}  // namespace grubbin

@@ -1,0 +1,103 @@
+#include "core/text_packing.h"
+#include "engine/render/sprite_renderer.h"
+#include "test_chambers.h"
+#include "world/backgrounds.h"
+#include "world/world_chambers.h"
+
+namespace grubbin {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kTenByTen =
+    "........../........../........../........../.@.....c../........../........../........../........../..........";
+constexpr const char* kCarrot = "c: {id: Items/Carrot, offset: [0.3, -0.2]}";
+
+std::array<int, 4> Bounds() {
+  const Ref<WorldChambers> chambers = WorldChambers::Instance();
+  return {chambers->minX, chambers->maxX, chambers->minY, chambers->maxY};
+}
+
+std::size_t RingTiles() { return World::Instance()->GetTileBarrierPool()->elements.size(); }
+
+TEST(Generation, AFirstVisitHasItsBorderAndALaterOneOnlyTheRing) {
+  Playtest game(InRoom(kTenByTen, kCarrot));
+  EXPECT_EQ(Bounds(), (std::array{122, 133, 122, 133}));
+  EXPECT_EQ(RingTiles(), 180);
+  EXPECT_EQ(BackgroundsPool::Instance()->tiles.size(), 16);
+
+  Travel(game, "room");
+  EXPECT_EQ(World::Instance()->myChamberLow->tilesLowList.size(), 100);
+  EXPECT_EQ(Bounds(), (std::array{123, 132, 123, 132}));
+  EXPECT_EQ(RingTiles(), 224);
+}
+
+TEST(Generation, AnOffsetIsInEverySaveAndSurvivesARestart) {
+  const std::string line = "Empty:130:128:1:4:elementId:Items/Carrot:dead:False:offsetX:0.300:offsetY:-0.200\n";
+  Playtest game(InRoom(kTenByTen, kCarrot));
+  EXPECT_THAT(Globals::Unzip(game.Record("slot1.room")), HasSubstr(line));
+
+  game.Teleport(CellCentre(-3, -4));
+  game.QuitAndResume();
+  EXPECT_THAT(Globals::Unzip(game.Record("slot1.room")), HasSubstr(line));
+  EXPECT_LT(Distance(game.Find("Items/Carrot")->GetPosition(), {167.34f, 164.28f}), 0.001f);
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), CellCentre(-3, -4)), 0.01f);
+}
+
+TEST(Generation, DamagedCellsCostOnlyThemselves) {
+  Playtest game(InRoom("@...."));
+  const auto damaged = std::make_shared<ChamberLow>("damaged");
+  damaged->backgroundLowList = {"Backgrounds/Gone"};
+  for (const char* line : {
+           "Empty:128:128:1:3:elementId:Others/StartPoint:state:open:keysUsedCount:900000000",
+           "Empty:129:128:2:1:elementId:Items/Gone:3:elementId:Tests/Crate:offsetX:NaN:dead:maybe",
+           "Tiles/Gone:130:128:0",
+           "Empty:300:128:0",
+       }) {
+    damaged->tilesLowList.emplace_back().SetFromString(line);
+  }
+  WorldGenerator::AddChamberLow(damaged);
+
+  Travel(game, "damaged");
+  for (const char* id : {"Items/Gone", "Tiles/Gone", "Backgrounds/Gone"}) ExpectProblem(id);
+  EXPECT_EQ(game.Find(kCrate)->GetPosition(), CellCentre(1, 0));
+  EXPECT_FALSE(game.Find(kCrate)->dead);
+  EXPECT_EQ(Bounds()[1], 130);
+
+  EXPECT_FALSE(World::Instance()->CreateTileObjectIngame(CellCentre(0, 0), "Items/Lost"));
+  ExpectProblem("Items/Lost");
+}
+
+TEST(Generation, AnUnknownChamberLeadsToTheTownAndAnUnknownLinkToTheStart) {
+  Playtest game(InRoom("@....", "", {ChamberFile("chamber_town", "....@")}));
+  Travel(game, "nowhere", "door");
+  ExpectProblem("nowhere");
+  EXPECT_EQ(game.ChamberId(), "chamber_town");
+
+  Travel(game, "ROOM", "door");
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), CellCentre(-2, 0)), 0.01f);
+}
+
+TEST(Generation, AnObjectOnTheBarrierIsDarkSceneryAtEveryVisit) {
+  Playtest game(InRoom("@..b", "b: [Tiles/Barrier, Tests/Crate]"));
+  for (int visit = 0; visit < 2; ++visit) {
+    const Ref<TileObject> crate = game.Find(kCrate);
+    EXPECT_EQ(crate->myColor, Color::Grey(0.5f));
+    EXPECT_FALSE(crate->IsEnable());
+    EXPECT_LT(crate->GetNode().Depth(), crate->tileParent->GetNode().Depth() - World::tileSize);
+    Travel(game, "room");
+  }
+}
+
+TEST(Generation, EmptyingATileKeepsWhatStandsOnItUnlessToldOtherwise) {
+  Playtest game(InRoom("@ww", "w: [Tiles/Wall, Tests/Crate]"));
+  World::Instance()->MakeTileEmpty(World::GetTileAtPosition(CellCentre(0, 0)), true);
+  World::Instance()->MakeTileEmpty(World::GetTileAtPosition(CellCentre(1, 0)), false);
+  Travel(game, "room");
+  EXPECT_FALSE(World::GetTileAtPosition(CellCentre(0, 0))->IsBlocker());
+  ASSERT_EQ(game.FindAll(kCrate).size(), 1);
+  EXPECT_EQ(game.Find(kCrate)->tileParent->elementId, "Empty");
+}
+
+}  // namespace
+}  // namespace grubbin
