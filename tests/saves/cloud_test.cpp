@@ -9,9 +9,8 @@ namespace {
 using Records = MemoryStore::Records;
 using testing::ElementsAre;
 
-const Records kFarGame{{"slot1.header", "timestamp=far\nchambers=a\nchambers=b\nend\n"},
-                       {"slot1.a", "far a"},
-                       {"slot1.b", "far b"}};
+const Records kFarGame{
+    {"slot1.header", "timestamp=far\nchambers=a\nchambers=b\nend\n"}, {"slot1.a", "far a"}, {"slot1.b", "far b"}};
 const Records kHomeGame{{"slot1.header", "timestamp=home\nchambers=a\nchambers=c\nend\n"},
                         {"slot1.a", "home a"},
                         {"slot1.c", "home c"},
@@ -39,7 +38,8 @@ class CloudGame {
   /// As the next start would find them, without the backups.
   Records Slots() {
     Records slots = game.Fakes().store->committed;
-    std::erase_if(slots, [](const auto& record) { return record.first == "settings" || record.first.ends_with("_old"); });
+    std::erase_if(slots,
+                  [](const auto& record) { return record.first == "settings" || record.first.ends_with("_old"); });
     return slots;
   }
 

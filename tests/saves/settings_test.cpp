@@ -39,7 +39,8 @@ TEST(Settings, WithTheIconTheWriteComesOnceItShowsAndOutlivesTheScene) {
   const Ref<SaveSlotsManager> slots = SaveSlotsManager::Instance();
   GlobalSettings::SetMusicVolume(0.00001f);
   SaveSlotsSettings::SaveSettings("test", true);
-  EXPECT_NEAR(game.TimeUntil([&] { return game.Record("settings").find("=0.00001\n") != std::string::npos; }), 0.33f, 0.05f);
+  EXPECT_NEAR(game.TimeUntil([&] { return game.Record("settings").find("=0.00001\n") != std::string::npos; }), 0.33f,
+              0.05f);
   EXPECT_EQ(slots->saveIconSpriteRenderer->color.a, 1);
 
   Stage::LoadScene("empty");

@@ -62,7 +62,8 @@ TEST(Slots, ClosingTheWindowKeepsEverythingAndOneSavePoint) {
   EXPECT_EQ(game.Hero()->GetMaxHeartsHalves(), 8);
 
   const std::string chamber = Globals::Unzip(game.Record("slot1.room"));
-  EXPECT_THAT(chamber, AllOf(StartsWith("timestamp="), HasSubstr("\n1\nBackgrounds/Meadow\n18\n"), EndsWith("\nend\n")));
+  EXPECT_THAT(chamber,
+              AllOf(StartsWith("timestamp="), HasSubstr("\n1\nBackgrounds/Meadow\n18\n"), EndsWith("\nend\n")));
   EXPECT_EQ(chamber.find(":linkId:save:"), chamber.rfind(":linkId:save:"));
   EXPECT_THAT(World::Instance()->myChamberLow->battleMusic, testing::IsEmpty());
 }

@@ -64,7 +64,8 @@ TEST(House, BlocksItsSixCellsWithoutMultiplyingItsBlockers) {
   Playtest game(InRoom("...../...../..H../@....", "H: Buildings/CottageRed"));
   Travel(game, "room");
   EXPECT_EQ(game.FindAll("Others/ArtificialBlocker").size(), 5);
-  EXPECT_EQ(std::ranges::count_if(World::tilesArray->Tiles(), [](const Ref<Tile>& tile) { return tile->IsBlocker(); }), 6);
+  EXPECT_EQ(std::ranges::count_if(World::tilesArray->Tiles(), [](const Ref<Tile>& tile) { return tile->IsBlocker(); }),
+            6);
 }
 
 }  // namespace

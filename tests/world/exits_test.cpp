@@ -26,9 +26,9 @@ void DieAndDeclineTheRevival(Playtest& game) {
 }
 
 TEST(Exits, CarryTheSquadAndTheHeartsAndTheChamberRemembers) {
-  PlaytestOptions options = InRoom("x...../..@..E/......", "E: {id: Exits/TrailEast, linkId: East, nextChamberName: Yard}",
-                                   {ChamberFile("yard", "....../E...@./......",
-                                                "E: {id: Exits/TrailWest, linkId: east, nextChamberName: room}")});
+  PlaytestOptions options = InRoom(
+      "x...../..@..E/......", "E: {id: Exits/TrailEast, linkId: East, nextChamberName: Yard}",
+      {ChamberFile("yard", "....../E...@./......", "E: {id: Exits/TrailWest, linkId: east, nextChamberName: room}")});
   options.squad = {kPoop, kPoop, kPoop};
   Playtest game(options);
   game.Hero()->SetHeartsHalves(3);
@@ -74,7 +74,8 @@ components:
 }
 
 TEST(Exits, ABoardedUpOneOpensToBlowsOrToAnArrivalFromBehind) {
-  Playtest game(InRoom(".A.B./...../..@..", "A: {id: Exits/ExitRuins, linkId: a}, B: {id: Exits/ExitRuins, linkId: b}"));
+  Playtest game(
+      InRoom(".A.B./...../..@..", "A: {id: Exits/ExitRuins, linkId: a}, B: {id: Exits/ExitRuins, linkId: b}"));
   Exit("a")->Hurt(Exit("a")->hp);
   game.Run(0.5s);
   EXPECT_EQ(Exit("b")->state, State::Closed);
@@ -103,9 +104,10 @@ TEST(Exits, ThePortalClosesBehindTheHeroAndAPadPlayerGetsCarrots) {
 }
 
 TEST(KeyGate, HatchesTheBossShutsThePassageAndStaysBeaten) {
-  const auto lair = ChamberFile("lair", "....S..../........./....e..../........./....b..../........./....@..../........./....G....",
-                                "S: Exits/ExitSamronGate, e: Others/BossButtcrawlerEgg, "
-                                "b: {id: Others/Helper, helperName: BossAppear}, G: {id: Exits/ExitGateSouth, linkId: gate}");
+  const auto lair =
+      ChamberFile("lair", "....S..../........./....e..../........./....b..../........./....@..../........./....G....",
+                  "S: Exits/ExitSamronGate, e: Others/BossButtcrawlerEgg, "
+                  "b: {id: Others/Helper, helperName: BossAppear}, G: {id: Exits/ExitGateSouth, linkId: gate}");
   Playtest game(InRoom("@..", "", {lair}));
   QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(QuestId::kTalkWithGate));
   const auto keyGate = [&game] { return game.Find<TileObject_ExitGateWithKeys>("Exits/ExitSamronGate"); };
@@ -142,8 +144,9 @@ TEST(Restart, LeadsToTheTownWithFullHeartsAndNoPoops) {
 }
 
 TEST(Restart, StaysInTheTutorial) {
-  Playtest game({.chamber = "chamber_tutorial",
-                 .files = {ChamberFile("chamber_tutorial", "@..xr", "r: {id: Others/StartPoint, linkId: restart}"), kCrateFile}});
+  Playtest game(
+      {.chamber = "chamber_tutorial",
+       .files = {ChamberFile("chamber_tutorial", "@..xr", "r: {id: Others/StartPoint, linkId: restart}"), kCrateFile}});
   game.Find(kCrate)->Kill();
   DieAndDeclineTheRevival(game);
   EXPECT_LT(Distance(game.Hero()->GetPosition(), CellCentre(2, 0)), 0.01f);

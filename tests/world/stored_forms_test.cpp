@@ -22,7 +22,8 @@ TEST(Grid, PositionsBecomeCellsAndNonsenseLandsOutside) {
 }
 
 TEST(TileLine, ReadsBackWhatItWrote) {
-  for (const char* line : {"Empty:0:255:0", "Tiles/Path:-3:12:1:0", "Empty:1:2:2:2:elementId:Items/Carrot:linkId::1:a:"}) {
+  for (const char* line :
+       {"Empty:0:255:0", "Tiles/Path:-3:12:1:0", "Empty:1:2:2:2:elementId:Items/Carrot:linkId::1:a:"}) {
     TileLow tile;
     tile.SetFromString(line);
     EXPECT_EQ(tile.GetAsString(), line);
