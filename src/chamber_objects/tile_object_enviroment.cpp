@@ -2,6 +2,7 @@
 
 #include "chamber_objects/helpers.h"
 #include "core/globals.h"
+#include "enemies/enemy_poopslug.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/resources/fields.h"
@@ -53,7 +54,7 @@ void TileObject_Enviroment::SetOptionValues() {
 }
 
 bool TileObject_Enviroment::CanHurtTileObject(Ref<TileObject> target) {
-  return target->Type().name != "Enemy_Poopslug" && TileObject::CanHurtTileObject(target);
+  return !target.As<Enemy_Poopslug>() && TileObject::CanHurtTileObject(target);
 }
 
 void TileObject_Enviroment::UpdateSortZ() {

@@ -2,7 +2,8 @@
 
 #include "chamber_objects/helpers.h"
 #include "core/globals.h"
-#include "enemies/enemy.h"
+#include "enemies/enemy_buttcrawler_boss.h"
+#include "enemies/enemy_buttdalf_boss_tongue.h"
 #include "engine/resources/fields.h"
 
 namespace grubbin {
@@ -25,7 +26,7 @@ void TileObject_TrapSpikes::OnAwakeAndRegisterDelegates() {
 }
 
 bool TileObject_TrapSpikes::CanHurtTileObject(Ref<TileObject> target) {
-  if (target->Type().name == "Enemy_ButtdalfBossTongue" || target->Type().name == "Enemy_ButtcrawlerBoss") return false;
+  if (target.As<Enemy_ButtdalfBossTongue>() || target.As<Enemy_ButtcrawlerBoss>()) return false;
   return TileObject::CanHurtTileObject(target);
 }
 

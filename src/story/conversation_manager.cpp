@@ -19,6 +19,7 @@ void ConversationManager::OnCreated() {
   AddDirection("bowl_shop", 0, "conversation_bowl_yes", "conversation_bowl_no");
   AddDirection("samronchest_advertis", 0, "samronchest_advertis_yes", "samronchest_advertis_no");
   AddDirection("fartham_play", 0, "conversation_fartham_yes", "conversation_fartham_no");
+  AddDirection("pedestal_addcollectable", 0, "pedestal_addcollectable_yes", "pedestal_addcollectable_no");
 }
 
 void ConversationManager::AddDirection(std::string_view conversationName, int textNum, const std::string& yesTextKey,
