@@ -1,0 +1,122 @@
+#include "core/animation_framework.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "hero/player_user_interface.h"
+#include "story/quest_ids.h"
+#include "story/quest_manager.h"
+#include "support/game/yard.h"
+
+namespace grubbin {
+namespace {
+
+bool HasStopped() { return !PlayerUserInterface::Instance()->IsInMove(); }
+
+TEST(Walking, HeCrossesTheScreenInAboutFiveSecondsAndFactorsMultiply) {
+  Playtest game({.chamber = "arena"});
+  const float width = 2 * Camera::Main()->HalfSize().x;
+  const Vec2 start = game.Hero()->GetPosition() - Vec2(width / 2, 0);
+  game.Teleport(start);
+  const Ref<PlayerUserInterface> controls = PlayerUserInterface::Instance();
+  controls->PlayerMove(start + Vec2(width, 0));
+  EXPECT_NEAR(game.TimeUntil(HasStopped), 5, 0.6f);
+
+  const float speed = controls->GetSpeed();
+  controls->SetSpeedMultiplier("web", 0.5f);
+  controls->SetSpeedMultiplier("mud", 0.5f);
+  EXPECT_FLOAT_EQ(controls->GetSpeed(), speed / 4);
+  controls->RemoveSpeedMultiplier("web");
+  EXPECT_FLOAT_EQ(controls->GetSpeed(), speed / 2);
+}
+
+TEST(Walking, ATapLeadsHimRoundAWall) {
+  Playtest game(Yard("", {".......", "..W....", ".@W....", "..W....", "..W...."}));
+  const Vec2 goal = game.Hero()->GetPosition() + Vec2(3 * World::tileSize, 0);
+  game.Tap(goal - Vec2(0, PlayerUserInterface::Instance()->playerOffsetInRelationToTouchY));
+  ASSERT_FALSE(HasStopped());
+  ASSERT_TRUE(game.RunUntil(HasStopped));
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), goal), 0.5f);
+}
+
+TEST(Walking, ATapOnAWallTakesHimUpToItAndThenHeRests) {
+  Playtest game(Yard("", {".....", ".@.W.", "....."}));
+  const Vec2 start = game.Hero()->GetPosition();
+  game.Tap(start + Vec2(2 * World::tileSize, -0.4f));
+  ASSERT_TRUE(game.RunUntil(HasStopped, 3s));
+  EXPECT_GT(game.Hero()->GetPosition().x, start.x + World::tileSize);
+  EXPECT_EQ(game.Hero()->animationFramework->GetCurrentAnimation(), "idle_right");
+}
+
+TEST(Walking, HeFollowsADraggedFingerAndStopsWhenItLifts) {
+  Playtest game({.chamber = "arena"});
+  const Vec2 start = game.Hero()->GetPosition();
+  game.Press(Playtest::PixelOf(start + Vec2(2, 0)));
+  game.Run(0.3s);
+  EXPECT_EQ(game.Hero()->GetPosition(), start);
+
+  game.DragTo(Playtest::PixelOf(start + Vec2(4, 0)));
+  game.Run(1s);
+  EXPECT_GT(game.Hero()->GetPosition().x, start.x + 3);
+  game.Release();
+  EXPECT_TRUE(HasStopped());
+}
+
+TEST(Walking, WithTheJoystickADragSteersAndAGroundTapDoesNothing) {
+  Playtest game({.chamber = "arena", .controls = InputType::TouchJoystick});
+  const Vec2 start = game.Hero()->GetPosition();
+  game.Tap(start + Vec2(3, 0));
+  game.Run(0.5s);
+  EXPECT_EQ(game.Hero()->GetPosition(), start);
+
+  game.Press({500, 250});
+  game.DragTo({500, 400});
+  game.Run(1s);
+  game.Release();
+  game.Run(0.3s);
+  const Vec2 stop = game.Hero()->GetPosition();
+  EXPECT_GT(stop.y, start.y + 3);
+  game.Run(0.5s);
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), stop), 0.01f);
+}
+
+TEST(Walking, ThePadsStickTakesOverFromARouteAndItsTriggerSendsPoops) {
+  Playtest game({.chamber = "arena", .squad = {kBasicPoop, kBasicPoop}, .controls = InputType::Pad});
+  const Vec2 start = game.Hero()->GetPosition();
+  PlayerUserInterface::Instance()->PlayerMove(start + Vec2(8, 0));
+  InputFeed::SetPadAxis(PadAxis::HorizontalLeftPad, -1);
+  game.Run(0.5s);
+  InputFeed::SetPadAxis(PadAxis::HorizontalLeftPad, 0);
+  EXPECT_TRUE(HasStopped());
+  EXPECT_LT(game.Hero()->GetPosition().x, start.x - 1);
+
+  const Ref<TileObject> enemy = game.Place(kSandbag, {-2, 0});
+  InputFeed::SetPadAxis(PadAxis::RTButtonPad, 1);
+  game.Step(4);
+  EXPECT_EQ(enemy->poopsAttackingMe.size(), 1);
+  game.Run(0.2s);
+  EXPECT_EQ(enemy->poopsAttackingMe.size(), 2);
+}
+
+TEST(Portal, OpensWhereHeCanWalkAndTakesHimAway) {
+  Playtest game(Yard("", {".W.", "W@.", ".WW"}, {kBasicPoop}));
+  EXPECT_EQ(game.Hero()->GetTilesAround().size(), 2);
+  game.Hero()->StartCreatePortalSequence("arena");
+  EXPECT_THAT(game.Hero()->GetTilesAround(), testing::Contains(game.Find("Exits/Townfart")->tileParent));
+  EXPECT_FALSE(game.Hero()->IsGamePlayPaused());
+  EXPECT_NEAR(game.TimeUntil([] { return !HasStopped(); }), 0.8f, 0.05f);
+  ASSERT_TRUE(game.RunUntilInChamber("arena"));
+  EXPECT_EQ(game.Hero()->myPoops.size(), 1);
+}
+
+TEST(Portal, LeadsToTheOutroAndTakesTheKeyWhileThatQuestIsCurrent) {
+  Playtest game({.chamber = "arena"});
+  QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(QuestId::kUseKey));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  Player::AddItemToInventory("Items/KeySamronGateKey1", 1);
+  game.Hero()->StartCreatePortalSequence("chamber_town");
+  EXPECT_EQ(Held("Items/KeySamronGateKey1"), 0);
+  EXPECT_TRUE(game.RunUntilScene("outro_1", 20s));
+}
+
+}  // namespace
+
+}  // namespace grubbin
