@@ -28,7 +28,8 @@ TEST(ExplodingTrap, BurstsIntoFiveCloudsThatPoisonForAWhile) {
   ASSERT_TRUE(game.RunUntil([&] { return trap->GetState() == TileObject_Butttrap::State::Explosion; }, 0.2s));
   EXPECT_NEAR(game.TimeUntil([&] { return clouds() == 1; }), 1, 0.1f);
   EXPECT_NEAR(game.TimeUntil([&] { return clouds() == 5; }), 0.3f, 0.04f);
-  EXPECT_NEAR(game.TimeUntil([&] { return game.Hero()->tileObjectModificators->ContainsId("poisonedhurts"); }), 0.7f, 0.08f);
+  EXPECT_NEAR(game.TimeUntil([&] { return game.Hero()->tileObjectModificators->ContainsId("poisonedhurts"); }), 0.7f,
+              0.08f);
   game.Hero()->HealPlayer();
   EXPECT_NEAR(game.TimeUntil([&] { return game.FindAll(kTrap).size() == 2; }), 2.3f, 0.08f);
   EXPECT_FALSE(hay->inUse);
@@ -107,7 +108,9 @@ TEST(EarWax, FallsAfterItsWarningHurtsInAnEllipseAndLeavesTheWorld) {
   Playtest game({.chamber = "arena"});
   const int hearts = game.Hero()->GetHeartsHalves();
   for (const auto& [offset, loss] : {std::pair{Vec2(0, 1.9f), 0}, {Vec2(1.9f, 0), 1}}) {
-    const auto wax = World::Instance()->CreateTileObjectIngame(game.Hero()->GetPosition() + offset, id).As<TileObject_BossEarBullet>();
+    const auto wax = World::Instance()
+                         ->CreateTileObjectIngame(game.Hero()->GetPosition() + offset, id)
+                         .As<TileObject_BossEarBullet>();
     wax->ChangeState(TileObject_BossEarBullet::State::Fall);
     game.Run(3.3s);
     EXPECT_EQ(game.Hero()->GetHeartsHalves(), hearts);
@@ -119,21 +122,26 @@ TEST(EarWax, FallsAfterItsWarningHurtsInAnEllipseAndLeavesTheWorld) {
 
 TEST(Water, EachBasketFoulsItsOwnAndAllOfThemTheWell) {
   // Objects are made from left to right, so one basket has a water before it and another after it.
-  Playtest game(Yard(
-      "a: {id: Enviro_Ground/Water, waterTag: a}, A: {id: Enviro_Blockers/SocksBasket, myWaterTag: a}, "
-      "b: {id: Enviro_Ground/Water, waterTag: b}, B: {id: Enviro_Blockers/SocksBasket, myWaterTag: b}, "
-      "w: {id: Enviro_Ground/Water, waterTag: w_all}",
-      {"aAaBbw", "......", "..@..."}));
+  Playtest game(
+      Yard("a: {id: Enviro_Ground/Water, waterTag: a}, A: {id: Enviro_Blockers/SocksBasket, myWaterTag: a}, "
+           "b: {id: Enviro_Ground/Water, waterTag: b}, B: {id: Enviro_Blockers/SocksBasket, myWaterTag: b}, "
+           "w: {id: Enviro_Ground/Water, waterTag: w_all}",
+           {"aAaBbw", "......", "..@..."}));
   QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(QuestId::kTalkWithGrosswold));
   const auto looks = [](auto isClean) {
     std::string row;
-    for (const auto& water : World::Instance()->GetTileObjectsWith<TileObject_Water>()) row += isClean(*water) ? '.' : 'x';
+    for (const auto& water : World::Instance()->GetTileObjectsWith<TileObject_Water>())
+      row += isClean(*water) ? '.' : 'x';
     return row;
   };
   const auto speeds = [&] {
-    return looks([](const TileObject_Water& water) { return water.tileParent->tileSpeedModificator == water.cleanSpeedModificator; });
+    return looks([](const TileObject_Water& water) {
+      return water.tileParent->tileSpeedModificator == water.cleanSpeedModificator;
+    });
   };
-  const auto tints = [&] { return looks([](const TileObject_Water& water) { return water.myColor == water.cleanColor; }); };
+  const auto tints = [&] {
+    return looks([](const TileObject_Water& water) { return water.myColor == water.cleanColor; });
+  };
   const auto basket = [&](int index) { return game.FindAll("Enviro_Blockers/SocksBasket").at(index); };
 
   Reenter(game);

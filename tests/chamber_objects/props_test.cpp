@@ -6,6 +6,7 @@
 #include "chamber_objects/tile_object_broken_bridge.h"
 #include "chamber_objects/tile_object_container.h"
 #include "enemies/enemy.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "hero/fart_freeze.h"
@@ -159,8 +160,10 @@ TEST(HintObject, PointsOnceThereIsAPoopAndUntilOneIsSent) {
 
 TEST(Scenery, KeepsItsLookAndAMendedBridgeStaysPassable) {
   const std::string bridge = "Enviro_Blockers/BrokenBridge";
-  Playtest game(Yard("B: " + bridge + ", c: {id: Enviroments/Cart, color: FF000080, scale: '-1.5', rotationZ: '30', aboveEverything: 'True'}",
-                     {"c.@.B.."}));
+  Playtest game(
+      Yard("B: " + bridge +
+               ", c: {id: Enviroments/Cart, color: FF000080, scale: '-1.5', rotationZ: '30', aboveEverything: 'True'}",
+           {"c.@.B.."}));
   EXPECT_TRUE(game.Find(bridge)->tileParent->IsBlocker());
   game.Find<TileObject_BrokenBridge>(bridge)->BridgeFixed();
   game.QuitAndResume();
@@ -186,7 +189,8 @@ TEST(Scenery, TheMountainPuffsAgainAndAgain) {
 
 TEST(AdventureObserver, DeclaresTheAdventureWonAtTheFifthSock) {
   const std::string sock = "Items/Adventure_SockChristmas";
-  Playtest game(Yard("o: {id: Others/AdventureObserver, adventureId: adventure_christmas}", {"o....", "..@..", "....."}));
+  Playtest game(
+      Yard("o: {id: Others/AdventureObserver, adventureId: adventure_christmas}", {"o....", "..@..", "....."}));
   Player::AddItemToInventory(sock, 4);
   game.Run(1s);
   EXPECT_TRUE(game.Hero()->IsInputEnabled());

@@ -3,6 +3,7 @@
 #include "chamber_objects/tile_object_floor_button.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_poopslug.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/resources/resources.h"
@@ -64,10 +65,10 @@ TEST(Buttons, ADoorThatWasAboutToOpenIsOpenAfterAReload) {
 }
 
 TEST(Buttons, OneUnderAStatueIsOutOfPlayUntilThatIsSmashed) {
-  Playtest game(Yard(
-      "b: [{id: Enviro_Ground/FloorButton, myButtonId: a}, Enviro_Blockers/StatueElfassBroken], "
-      "D: {id: Enviro_Blockers/DoorStatue, connectedButtonsId: a}",
-      {"......", ".@.b.D", "......"}, {kBasicPoop}));
+  Playtest game(
+      Yard("b: [{id: Enviro_Ground/FloorButton, myButtonId: a}, Enviro_Blockers/StatueElfassBroken], "
+           "D: {id: Enviro_Blockers/DoorStatue, connectedButtonsId: a}",
+           {"......", ".@.b.D", "......"}, {kBasicPoop}));
   const Ref<TileObject> button = game.Find(kButton);
   EXPECT_FALSE(button->IsEnable());
   game.Tap(button);
@@ -78,8 +79,9 @@ TEST(Buttons, OneUnderAStatueIsOutOfPlayUntilThatIsSmashed) {
 }
 
 TEST(Bells, OpenTheirDoorOnceWhenCapsMakeThemRingTogether) {
-  Playtest game(Yard("B: {id: Enviro_Blockers/Bell, myButtonId: a}, D: {id: Enviro_Blockers/DoorStatue, connectedButtonsId: a}",
-                     {".........", ".B..@..B.", "....D...."}, {kBasicPoop}));
+  Playtest game(
+      Yard("B: {id: Enviro_Blockers/Bell, myButtonId: a}, D: {id: Enviro_Blockers/DoorStatue, connectedButtonsId: a}",
+           {".........", ".B..@..B.", "....D...."}, {kBasicPoop}));
   const auto bells = World::Instance()->bellsObjects;
   const Vec2 top = bells[0]->bellMesh->LocalPosition();
   game.Tap(bells[0]);
@@ -116,7 +118,8 @@ class EffortBlocker : public testing::Test {
     ASSERT_TRUE(game.RunUntil([&] { return std::ranges::count_if(game.Hero()->myPoops, pushes) == 2; }));
   }
 
-  Playtest game{Yard("E: Enviro_Blockers/EffortBlocker", {"...W....", ".@.E....", "...W...."}, {kBasicPoop, "Poops/Spikey", "Poops/Firepoop"})};
+  Playtest game{Yard("E: Enviro_Blockers/EffortBlocker", {"...W....", ".@.E....", "...W...."},
+                     {kBasicPoop, "Poops/Spikey", "Poops/Firepoop"})};
   Ref<TileObject> blocker = game.Find(kBlocker);
   Vec2 rest = blocker->GetPosition();
 };

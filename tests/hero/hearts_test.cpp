@@ -66,7 +66,8 @@ TEST(Hearts, AKillingHitIsReportedAndLeadsToTheDeathScreen) {
 
   const auto& [name, values] = game.Fakes().analytics->events.back();
   EXPECT_EQ(name, "playerDied");
-  EXPECT_THAT(values, testing::UnorderedElementsAre(testing::Pair("chamber", "arena"), testing::Pair("byThis", kSandbag)));
+  EXPECT_THAT(values,
+              testing::UnorderedElementsAre(testing::Pair("chamber", "arena"), testing::Pair("byThis", kSandbag)));
 }
 
 TEST(Hearts, TheRevivalShowsHimAndHisSquadAndShieldsHim) {
@@ -90,7 +91,8 @@ TEST(Hearts, TheRevivalShowsHimAndHisSquadAndShieldsHim) {
 
 TEST(Inventory, DeathLeavesAFifthOfTheOrdinaryItemsInOneBag) {
   Playtest game({.chamber = "arena"});
-  Player::SetCollectedItems({{kCarrot, 12}, {"Items/FromADamagedSave", 9}, {"Items/Mushroom", 3}, {"Items/KeyWell", 1}});
+  Player::SetCollectedItems(
+      {{kCarrot, 12}, {"Items/FromADamagedSave", 9}, {"Items/Mushroom", 3}, {"Items/KeyWell", 1}});
   game.Hero()->DropInventoryOnDeath();
 
   ASSERT_EQ(game.FindAll("Items/BagStomach").size(), 1);

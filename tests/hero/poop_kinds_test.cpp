@@ -26,7 +26,8 @@ std::vector<int> BulletAngles() {
 }
 
 TEST(BasicPoop, GoesRoundAWallToATappedEnemyKillsItAndComesBack) {
-  Playtest game(Yard("e: Enemies/Sandbag", {".......", "...W...", ".@.W.e.", "...W...", "...W..."}, {kBasicPoop, kBasicPoop}));
+  Playtest game(
+      Yard("e: Enemies/Sandbag", {".......", "...W...", ".@.W.e.", "...W...", "...W..."}, {kBasicPoop, kBasicPoop}));
   SetUpgradeValue("ApoopAttack", 20);
   const Ref<TileObject> enemy = game.Find(kSandbag);
   enemy->SetCurrentHP(300);

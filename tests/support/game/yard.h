@@ -17,7 +17,8 @@ inline const std::string kSandbag = "Enemies/Sandbag";
 inline const std::string kCarrot = "Items/Carrot";
 
 /// A start in a small chamber of the test's own, called "yard". `legend` is the inside of a YAML map.
-PlaytestOptions Yard(std::string_view legend, const std::vector<std::string>& rows, std::vector<std::string> squad = {});
+PlaytestOptions Yard(std::string_view legend, const std::vector<std::string>& rows,
+                     std::vector<std::string> squad = {});
 /// Leaves the chamber, and comes back in at its start.
 void Reenter(Playtest& game);
 /// Taps an object once, too late after the last tap to make a double one.
