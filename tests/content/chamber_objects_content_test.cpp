@@ -41,7 +41,9 @@ bool IsOneOf(Ref<TileObject> object) {
 template <class Kind>
 std::vector<std::pair<Ref<Kind>, StoredKeys>> Placed(std::string_view chamberId) {
   std::vector<std::pair<Ref<Kind>, StoredKeys>> placed;
-  for (const TileLow& tile : Chamber::Load(chamberId)->GetMyChamberLow().tilesLowList) {
+  const auto chamber = Chamber::Load(chamberId);
+  if (!chamber) return placed;
+  for (const TileLow& tile : chamber->GetMyChamberLow().tilesLowList) {
     for (const StoredKeys& keys : tile.tileObjects) {
       if (const Ref<Kind> kind = Resources::Load<Kind>("Elements/" + keys.Get("elementId")))
         placed.emplace_back(kind, keys);

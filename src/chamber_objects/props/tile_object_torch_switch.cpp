@@ -28,7 +28,8 @@ void TileObject_TorchSwitch::Describe(Fields& fields) {
 }
 
 void TileObject_TorchSwitch::OnAwakeAndRegisterDelegates() {
-  onGenerated.Add(this, &TileObject_TorchSwitch::DarkenChamber);
+  // Not at its generation, after which the background still sets the light of the chamber.
+  onFirstUpdate.Add(this, &TileObject_TorchSwitch::DarkenChamber);
   onGenerated.Add(this, &TileObject_TorchSwitch::UpdateState);
   onUpdateVisibleOnly.Add(this, &TileObject_TorchSwitch::OnVisibleUpdate);
 }
