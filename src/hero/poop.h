@@ -120,6 +120,8 @@ class Poop : public StateMachineTileObject {
 
  protected:
   void OnPoopAwake();
+  /// How much sooner than a touch its approach may end.
+  virtual float ApproachRange() const { return shootingDistance; }
   /// Lunges at the target again and again, with one `Strike` each time.
   void StartLunges();
   /// Pushes at an effort blocker, stands on a button, and lunges at anything else.

@@ -97,7 +97,7 @@ void Poop::MoveToAttack_Enter() {
   LoopAnimationFromSetupPose("walk");
   TileObjectMove(enemyTarget, {.distanceToSee = GetDistanceToSee(),
                                .shootingTileObject = shootingDistance > 0,
-                               .additionalDistanceAround = shootingDistance,
+                               .additionalDistanceAround = ApproachRange(),
                                .onArrive = [this](bool done) { OnArriveAction(done); }});
 }
 

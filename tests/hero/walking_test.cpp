@@ -38,7 +38,7 @@ TEST(Walking, ATapLeadsHimRoundAWall) {
 }
 
 TEST(Walking, ATapOnAWallTakesHimUpToItAndThenHeRests) {
-  Playtest game(Yard("", {".....", ".@.W.", "....."}));
+  Playtest game(Yard("", {"...W.", ".@.W.", "...W."}));
   const Vec2 start = game.Hero()->GetPosition();
   game.Tap(start + Vec2(2 * World::tileSize, -0.4f));
   ASSERT_TRUE(game.RunUntil(HasStopped, 3s));

@@ -2,6 +2,7 @@
 
 #include "core/pool.h"
 #include "enemies/bullet.h"
+#include "engine/physics/collider.h"
 
 namespace grubbin {
 
@@ -11,6 +12,14 @@ void RangedPoop::OnLoaded(std::string_view contentPath) {
 }
 
 bool RangedPoop::IsPoopAttacking() const { return enemyTarget.GetAnyTileObject() || Poop::IsPoopAttacking(); }
+
+// An approach is measured from rim to rim and a shot from centre to centre. Without this allowance the poop would stop
+// where its shots fall short of a large target.
+float RangedPoop::ApproachRange() const {
+  const Ref<TileObject> target = enemyTarget.GetAnyTileObject();
+  const float targetRadius = target && target->myCollider2D ? target->myCollider2D->Bounds().Size().x / 2 : 0;
+  return std::max(shootingDistance - distanceAroundMe - targetRadius - GetStopThreshold(), 0.0f);
+}
 
 void RangedPoop::CreateBulletsPool(Ref<Bullet> bulletTemplate) { bulletsPool_ = Bullet::CreatePool(bulletTemplate); }
 

@@ -15,6 +15,7 @@ class RangedPoop : public Poop {
   bool IsPoopAttacking() const override;
 
  protected:
+  float ApproachRange() const override;
   void CreateBulletsPool(Ref<Bullet> bulletTemplate);
   float ReachTo(const GameplayTarget& target) const;
   /// At its target, `angleOffset` degrees off the straight line.
