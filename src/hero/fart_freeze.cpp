@@ -31,11 +31,13 @@ void Fart_Freeze::OnClickedFart(Ref<IngameFartsPanelButtonFart> fartButton) {
 }
 
 void Fart_Freeze::StartFreeze(Vec2 position, float radius) {
+  // A query without an asker finds objects only on the hero's behalf.
   const auto found = Globals::IsStandAround(nullptr, position, radius,
                                             {.lookForEnemies = true,
                                              .lookForTileObjectsThatCanBeHurted = true,
                                              .lookForBullets = true,
-                                             .shapeType = Globals::RangeShapeType::Ellipse});
+                                             .shapeType = Globals::RangeShapeType::Ellipse,
+                                             .fromPlayer = true});
   for (const Ref<Enemy>& enemy : found.enemies) Freeze(*enemy);
   for (const Ref<TileObject>& object : found.tileObjects) Freeze(*object);
   for (const Ref<Bullet>& bullet : found.bullets) {
