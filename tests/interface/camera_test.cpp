@@ -1,0 +1,152 @@
+#include "economy/inventory_screen.h"
+#include "economy/rewarded_ad.h"
+#include "engine/base/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "hero/player_user_interface.h"
+#include "interface/camera_manager.h"
+#include "interface/fade_manager.h"
+#include "interface/hud_helpers.h"
+#include "interface/ingame_coins_button.h"
+#include "interface/interface_attach_to.h"
+#include "world/world.h"
+#include "world/world_changer_info.h"
+
+namespace grubbin {
+namespace {
+
+Ref<CameraManager> Cameras() { return CameraManager::Instance(); }
+
+TEST(Camera, FollowsAWalkSmoothlyAndComesToRestOnTheHero) {
+  Playtest game({.chamber = "arena"});
+  game.Tap(game.Hero()->GetPosition() + Vec2(6, 0));
+  float lastStep = 0;
+  for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) {
+    const float before = Cameras()->position.x;
+    game.Step();
+    const float step = Cameras()->position.x - before;
+    ASSERT_GE(step, 0) << frame;
+    if (frame > 0) ASSERT_NEAR(step, lastStep, 0.008f) << frame;
+    lastStep = step;
+  }
+  EXPECT_LT(Distance(Cameras()->position, game.Hero()->GetPosition()), 0.02f);
+}
+
+TEST(Camera, AHeldMoveFreezesUnderTheInventoryAndReturnsTwiceAsFast) {
+  Playtest game({.chamber = "arena"});
+  const Vec2 home = game.Hero()->GetPosition();
+  Cameras()->MoveCameraTo(home + Vec2(16, 0), 8);
+  game.Run(1s);
+  EXPECT_TRUE(Hud()->visibleBlockers.Has("cameramove"));
+  Cameras()->SendMoveEndEvent();
+
+  InventoryScreen::Instance()->ShowInventory(false);
+  const Vec2 frozen = Cameras()->position;
+  game.Run(1s);
+  EXPECT_EQ(Cameras()->position, frozen);
+  InventoryScreen::Instance()->HideInventory(false);
+  EXPECT_NEAR(game.TimeUntil([] { return !Cameras()->moveInProgressOnlyMove; }), 1, 0.06f);
+
+  game.Run(1s);
+  ASSERT_TRUE(Cameras()->moveEventEnds) << "A release that came before the hold is lost.";
+  Cameras()->SendMoveEndEvent();
+  EXPECT_NEAR(game.TimeUntil([] { return !Cameras()->moveInProgress; }), 1, 0.06f);
+  EXPECT_LT(Distance(Cameras()->position, home), 0.01f);
+  EXPECT_TRUE(Hud()->IsInterfaceVisible());
+}
+
+TEST(Camera, ANewMoveTakesOverAndABlockMakesItWait) {
+  Playtest game({.chamber = "arena"});
+  const Vec2 home = Cameras()->position;
+  Cameras()->MoveCameraTo(home + Vec2(16, 0), 8);
+  game.Run(0.5s);
+  Cameras()->blockCamera = true;
+  const Vec2 blocked = Cameras()->position;
+  Cameras()->MoveCameraTo(home + Vec2(0, 4), 8);
+  game.Run(3s);
+  EXPECT_EQ(Cameras()->position, blocked);
+  Cameras()->blockCamera = false;
+  game.Run(3s);
+  EXPECT_LT(Distance(Cameras()->position, home + Vec2(0, 4)), 0.001f);
+}
+
+TEST(Camera, AZoomIsHeldUntilReleasedAndLeavesTheInterfaceAlone) {
+  Playtest game({.chamber = "arena"});
+  const Vec2 corner = Hud()->coinsButton2->GetNode().LocalPosition();
+  Cameras()->AdditionalOrthoCameraTo(3, 1, CameraManager::OrthoChangeType::SinIn, false);
+  game.Run(2s);
+  EXPECT_FLOAT_EQ(Cameras()->mainCamera->orthographicSize, Camera::kBaseSize + 3);
+  Hud()->coinsButton2->attachToScript->RefreshAttachment();
+  EXPECT_EQ(Hud()->coinsButton2->GetNode().LocalPosition(), corner);
+
+  Cameras()->SendOrthoEndEvent();
+  game.Run(2s);
+  EXPECT_NEAR(Cameras()->mainCamera->orthographicSize, Camera::kBaseSize, 0.001f);
+}
+
+TEST(Camera, TellsObjectsWhenItComesNearAndLeaves) {
+  Playtest game({.chamber = "arena"});
+  const auto carrot = game.Place("Items/Carrot", {4, 0});
+  game.Step(2);
+  EXPECT_TRUE(carrot->IsVisibleOnScreen());
+  Cameras()->followingEnabled = false;
+  Cameras()->SetPositionTo(carrot->GetPosition() + Vec2(30, 0));
+  game.Step(2);
+  EXPECT_FALSE(carrot->IsVisibleOnScreen());
+}
+
+float CoveredArea(const FadeManager& fades) {
+  const Rect view = Cameras()->interfaceCamera->View();
+  float area = 0;
+  for (const auto& part : {fades.fadePoopMaskSpriteRenderer, fades.fadeFadeLeftSpriteRenderer, fades.fadeFadeRightSpriteRenderer, fades.fadeFadeTopSpriteRenderer, fades.fadeFadeBottomSpriteRenderer}) {
+    const Vec2 size = glm::max(glm::min(part->Bounds().max, view.max) - glm::max(part->Bounds().min, view.min), Vec2(0));
+    area += size.x * size.y;
+  }
+  return area;
+}
+
+TEST(Fades, TheIrisAndItsCoversTileTheScreen) {
+  Playtest game({.chamber = "arena"});
+  const auto fades = FadeManager::Instance();
+  for (const Vec2 offset : {Vec2(0), Vec2(6, -3), Vec2(-14, 8)}) {
+    for (const float factor : {0.0f, 0.05f, 0.2f, 1.0f}) {
+      fades->DrawPoopBorder(Cameras()->position + offset, factor);
+      EXPECT_NEAR(CoveredArea(*fades), fades->fadeScale.x * fades->fadeScale.y, 0.01f) << offset.x << " " << factor;
+    }
+  }
+}
+
+TEST(Fades, AChamberChangeShowsThePendingChapterCardOnceAndKeepsTheHud) {
+  Playtest game({.chamber = "arena"});
+  const auto hud = Hud();
+  const int loads = Stage::LoadCount();
+  World::Instance()->ChangeScene("arena", "start", game.Hero()->GetPosition());
+  World::chamberChangerInfo->SetChapterTextToDisplay("chapter1_name", "chapter1_postscript");
+  EXPECT_NEAR(game.TimeUntil([&] { return Stage::LoadCount() > loads; }), 1.65f, 0.1f);
+
+  const auto fades = FadeManager::Instance();
+  game.Run(1s);
+  EXPECT_TRUE(fades->titleRichText->GetNode().IsActiveInHierarchy());
+  EXPECT_NEAR(game.TimeUntil([&] { return fades->fadePoopMaskSpriteRenderer->Bounds().Size().x > 0; }), 2.85f, 0.1f);
+  EXPECT_NEAR(game.TimeUntil([&] { return !game.Hero()->inputBlockers.Has("fade_in_poop"); }), 1.6f, 0.05f);
+  EXPECT_EQ(CoveredArea(*fades), 0);
+  EXPECT_EQ(World::chamberChangerInfo->chapterText, "");
+  EXPECT_EQ(Hud(), hud);
+}
+
+TEST(Fades, ThePlainCoverGoesOnFromWhereItIsAndWaitsForAnAdvert) {
+  Playtest game({.chamber = "arena"});
+  const auto fades = FadeManager::Instance();
+  EXPECT_TRUE(fades->StartFadeOut(1, 5).IsRunning());
+  EXPECT_FALSE(fades->StartFadeOut(1, 7).IsRunning());
+  EXPECT_EQ(fades->fadePlainSpriteRenderer->sortingOrder, 5);
+  game.Run(0.5s);
+  RewardedAd::Instance()->isAdInProgress = true;
+  game.Run(2s);
+  EXPECT_NEAR(fades->fadePlainSpriteRenderer->color.a, 0.5f, 0.03f);
+  RewardedAd::Instance()->isAdInProgress = false;
+  EXPECT_NEAR(game.TimeUntil([&] { return !fades->IsFadeInProgress(); }), 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace grubbin

@@ -1,0 +1,302 @@
+#include "chamber_objects/recipe.h"
+#include "chamber_objects/recipes_manager.h"
+#include "core/texts_from_csv.h"
+#include "economy/coin_shop_screen.h"
+#include "economy/inventory_screen.h"
+#include "economy/item_shop_screen.h"
+#include "economy/recipe_screen.h"
+#include "economy/upgrade_shop_screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "front_end/menu_button.h"
+#include "hero/fart.h"
+#include "interface/camera_manager.h"
+#include "interface/fade_manager.h"
+#include "interface/hud_helpers.h"
+#include "interface/ingame_button_cancel_attack.h"
+#include "interface/ingame_button_inventory.h"
+#include "interface/ingame_button_poop.h"
+#include "interface/ingame_coins_button.h"
+#include "interface/ingame_farts_panel.h"
+#include "interface/ingame_hearts.h"
+#include "interface/ingame_map.h"
+#include "interface/ingame_poops_panel.h"
+#include "interface/ingame_popup.h"
+#include "interface/ingame_resource.h"
+#include "interface/interface.h"
+#include "interface/interface_attach_to.h"
+#include "story/quest.h"
+#include "story/quest_manager.h"
+
+namespace grubbin {
+namespace {
+
+Ref<Recipe> RecipeOf(std::string_view poop) { return RecipesManager::Instance()->GetRecipeWith("Recipe_" + std::string(poop)); }
+
+int ActiveCount(const IngameHearts::Pieces& pieces) {
+  return static_cast<int>(std::ranges::count_if(pieces, [](const auto& piece) { return piece->GetNode().IsActiveSelf(); }));
+}
+
+void Poop(Playtest& game) {
+  game.Tap(Hud()->buttonPoop);
+  ASSERT_TRUE(game.RunUntil([] { return !Hud()->buttonPoop->poopInProgress; }));
+  game.Step(2);
+}
+
+TEST(Hud, SlidesBackOnlyWhenEveryHolderHasLetGo) {
+  Playtest game({.chamber = "arena"});
+  Hud()->HideIngameInterface("one");
+  Hud()->HideIngameInterface("two");
+  game.Run(1s);
+  Hud()->ShowIngameInterface("one");
+  Hud()->ShowIngameInterface("");
+  game.Run(1s);
+  EXPECT_FALSE(Hud()->buttonPoop->isVisible);
+  EXPECT_EQ(Hud()->topSceneObject->LocalPosition().y, Hud()->showHideDistanceXY.y);
+
+  Hud()->ShowIngameInterface("two");
+  game.Run(1s);
+  EXPECT_TRUE(Hud()->buttonPoop->isVisible);
+  EXPECT_EQ(Hud()->topSceneObject->LocalPosition(), Vec2(0));
+}
+
+TEST(Hud, StaysOffWhenItIsHiddenAgainWhileItWaitsForAFade) {
+  Playtest game({.chamber = "arena"});
+  Hud()->HideIngameInterface("one");
+  game.Run(1s);
+  FadeManager::Instance()->StartFadeOut(1);
+  Hud()->ShowIngameInterface("one");
+  game.Run(0.5s);
+  EXPECT_FALSE(Hud()->showInterface);
+  Hud()->HideIngameInterface("two");
+  game.Run(2s);
+  EXPECT_FALSE(Hud()->showInterface);
+}
+
+TEST(Hud, AHiddenButtonStillKeepsATouchFromTheWorld) {
+  Playtest game({.chamber = "arena"});
+  const Vec2 start = game.Hero()->GetPosition();
+  ASSERT_FALSE(Hud()->changePoopButton->IsVisible());
+  game.Tap(Hud()->changePoopButton);
+  game.Run(1s);
+  EXPECT_EQ(game.Hero()->GetPosition(), start);
+}
+
+TEST(Hud, HeartsAndCountersFollowTheHero) {
+  Playtest game({.chamber = "arena"});
+  const auto row = Hud()->hearts;
+  game.Hero()->SetMaxHeartsHalves(8);
+  game.Hero()->SetHeartsHalves(7);
+  EXPECT_EQ(row->sockets.size(), 4u);
+  EXPECT_EQ(ActiveCount(row->hearts), 3);
+  EXPECT_EQ(ActiveCount(row->heartHalves), 1);
+  EXPECT_TRUE(row->heartHalves[3]->GetNode().IsActiveSelf());
+  EXPECT_FLOAT_EQ(row->end2->GetNode().LocalPosition().x, 3.5f * row->width);
+
+  EXPECT_FALSE(Hud()->gemsIndicator->cointsCounterIcon->IsEnabled());
+  Player::CollectGems(2);
+  EXPECT_TRUE(Hud()->gemsIndicator->cointsCounterIcon->IsEnabled());
+
+  Hud()->HideIngameInterfaceImmediately();
+  Player::CollectCoins(128);
+  game.Hero()->SetMaxHeartsHalves(10);
+  EXPECT_FALSE(row->sockets.back()->IsEnabled());
+  Hud()->ShowIngameInterfaceImmediately();
+  EXPECT_EQ(Hud()->poopcoinsIndicator->cointsCounterText->text, "128");
+  EXPECT_TRUE(row->sockets.at(4)->IsEnabled());
+}
+
+TEST(PoopButton, PoopsUpToTheLimitAndThenRefuses) {
+  Playtest game({.chamber = "arena"});
+  Give("Items/Carrot", 400);
+  EXPECT_EQ(Hud()->buttonPoop->additionalText->text, "+99");
+  const int limit = RecipeOf("APoop")->product->GetMaxNumber();
+  game.Step();
+  for (int i = 0; i < limit; ++i) Poop(game);
+  const auto panelButton = Hud()->poopsPanel->poopButtonsList.at(0);
+  EXPECT_EQ(panelButton->additionalText->text, fmt::format("{0}/{0}", limit));
+  EXPECT_EQ(panelButton->additionalText->color, Interface::Instance()->interfaceButtonTextDisabledColor);
+
+  game.Tap(Hud()->buttonPoop);
+  EXPECT_TRUE(IsMessageShown(Localised("log_pooplimitreached")));
+  EXPECT_NEAR(game.TimeUntil([] { return !Hud()->buttonPoop->attachToScript->thrillInProgress; }), 0.55f, 0.06f);
+  EXPECT_EQ(Count(game.Hero()->myPoops), limit);
+}
+
+TEST(PoopButton, ChangesToAKindWithoutALimitOfItsOwnAndMakesIt) {
+  Playtest game({.chamber = "arena"});
+  Hud()->poopsPanel->AddPoopToThePanelWith(RecipeOf("Firepoop"));
+  Hud()->poopsPanel->AddPoopToThePanelWith(RecipeOf("Firepoop"));
+  game.Step(2);
+  ASSERT_EQ(Hud()->poopsPanel->poopButtonsList.size(), 2u);
+  EXPECT_TRUE(Hud()->changePoopButton->IsVisible());
+  EXPECT_FALSE(Hud()->changePoopButton->IsEnabled());
+
+  Give("Items/Jalapeno", 9);
+  game.Step();
+  game.Tap(Hud()->changePoopButton);
+  ASSERT_EQ(IngameButtonPoop::GetCurreentRecipe(), RecipeOf("Firepoop"));
+  Poop(game);
+  EXPECT_EQ(Hud()->poopsPanel->GetPanelButtonFor(game.Hero()->myPoops.at(0))->additionalText->text, "1/15");
+}
+
+TEST(PoopButton, OffersCarrotsToAStrandedHeroAlsoAfterTheQuestsAreMadeAnew) {
+  Playtest game({.chamber = "arena"});
+  QuestManager::LoadQuests();
+  game.Step(2);
+  EXPECT_FALSE(Hud()->buttonPoop->addCarrotSceneObject->IsActiveSelf());
+  QuestManager::GetQuestWith("Tutorial")->state = Quest::QuestState::Completed;
+  game.Step(2);
+  EXPECT_TRUE(Hud()->buttonPoop->addCarrotSceneObject->IsActiveSelf());
+
+  game.Tap(Hud()->buttonPoop);
+  EXPECT_FALSE(Hud()->buttonPoop->addCarrotSceneObject->IsActiveSelf());
+  game.Run(5s);
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 3);
+}
+
+TEST(PoopsPanel, TheHornCallsTheSquadBack) {
+  Playtest game({.chamber = "arena", .squad = {"Poops/APoop", "Poops/Spikey"}});
+  const auto enemy = game.Place("Enemies/Buttling", {5, 0});
+  game.Tap(enemy);
+  game.Step(5);
+  ASSERT_FALSE(enemy->GetPoopsAttacking().empty());
+  game.Tap(Hud()->buttonCancelAttack);
+  game.Step(5);
+  EXPECT_TRUE(enemy->GetPoopsAttacking().empty());
+
+  // The spiky poop has no button of its own, and is hurt on that of its base.
+  const auto spiky = game.Find<grubbin::Poop>("Poops/Spikey");
+  Hud()->poopsPanel->SetButtonGreyedFor(spiky, true);
+  Hud()->poopsPanel->HurtPoop(spiky, 0.2f);
+  const auto icon = Hud()->poopsPanel->poopButtonsList.at(0)->spriteRendererIcon;
+  EXPECT_EQ(icon->progress, 1);
+  EXPECT_EQ(icon->color, (Color{1, 0, 0, 1}));
+}
+
+TEST(Hints, ThePoopHintHoldsPlayUntilTheFirstPoop) {
+  Playtest game({.chamber = "arena"});
+  Give("Items/Carrot", 3);
+  Hud()->ResetStates();
+  game.Step(2);
+  EXPECT_FALSE(Hud()->coinsButton2->IsVisible());
+
+  Hud()->OnCanPoo(true);
+  game.Run(0.9s);
+  EXPECT_EQ(game.Hero()->GetDeltaTime(), 0);
+  EXPECT_TRUE(Hud()->buttonPoop->meshTutorial->IsActiveInHierarchy());
+  EXPECT_TRUE(LiveParticles("Particles/SparkleInterface").empty());
+  game.Run(0.3s);
+  EXPECT_FALSE(LiveParticles("Particles/SparkleInterface").empty());
+
+  game.Tap(Hud()->buttonPoop);
+  EXPECT_TRUE(Hud()->visibleBlockers.Has("firstpoop"));
+  EXPECT_NEAR(game.TimeUntil([&] { return !game.Hero()->gameplayBlokcers.Has("canpoosequence"); }), 1, 0.05f);
+  ASSERT_TRUE(game.RunUntil([] { return !Hud()->IsFirstPoop() && IsPlayFree(); }));
+  game.Run(1s);
+  const auto button = Hud()->poopsPanel->poopButtonsList.at(0);
+  EXPECT_TRUE(button->isVisible);
+  EXPECT_THAT(button->additionalText->text, testing::StartsWith("1/"));
+  EXPECT_TRUE(Hud()->coinsButton2->isVisible);
+}
+
+TEST(Hints, TheChangeHintWaitsForTheSecondPanelButton) {
+  Playtest game({.chamber = "arena"});
+  Give("Items/Carrot", 4);
+  Hud()->poopsPanel->AddPoopToThePanelWith(RecipeOf("Mushpoop"));
+  Hud()->OnCanChangePoop();
+  game.Step(2);
+  game.Tap(Hud()->buttonPoop);
+  game.Run(2s);
+  EXPECT_TRUE(Hud()->buttonPoop->isVisible);
+  EXPECT_TRUE(game.Hero()->myPoops.empty());
+  EXPECT_FALSE(IsPlayFree());
+
+  game.Tap(Hud()->poopsPanel->poopButtonsList.at(1));
+  EXPECT_TRUE(game.RunUntil(IsPlayFree, 1.1s));
+  EXPECT_FALSE(Hud()->poopsPanel->selectedRecipe);
+}
+
+TEST(Hud, LeavingPlayEndsAHintAndClosesEveryScreen) {
+  Playtest game({.chamber = "arena"});
+  const auto hud = Hud();
+  hud->OnCanBuyCoins(true);
+  ItemShopScreen::Instance()->ShowItemShopScreen();
+  IngamePopup::Instance()->Show("grubbin_text", "popup_universal_accept", "");
+  hud->Start(hud->recipeScreen->ShowRecipeSequence("teleport"));
+  game.Run(0.5s);
+  Stage::LoadScene("menu");
+  game.Run(0.5s);
+
+  EXPECT_FALSE(hud->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(hud->IsInterfaceVisible());
+  EXPECT_FALSE(hud->canBuyCoinsExplainMeshShowing);
+  EXPECT_TRUE(hud->bottomSceneObject->IsActiveSelf());
+  EXPECT_FALSE(hud->buttonPoop->HasVisibleBlocker("canbuycoinssequence"));
+  EXPECT_FALSE(ItemShopScreen::Instance()->visible || IngamePopup::Instance()->showInProgress || hud->recipeScreen->showRecipeInProgress);
+}
+
+TEST(FartButton, ScrollsAreSpentBeforeACooldownBegins) {
+  Playtest game({.chamber = "arena"});
+  Hud()->recipeScreen->AddRecipeLaunched("Items/ScrollFartHeal");
+  Give("Items/ScrollFartHeal", 2);
+  Hud()->fartsPanel->RefreshFartButons();
+  game.Step(2);
+  const auto button = Hud()->fartsPanel->fartButtons.at(0);
+  ASSERT_EQ(button->myFart->itemId, "Items/ScrollFartHeal");
+  EXPECT_EQ(button->additionalText->text, "+2");
+  EXPECT_FALSE(Hud()->fartsPanel->fartButtons.at(1)->IsVisible());
+
+  for (int use = 0; use < 2; ++use) {
+    game.Tap(button);
+    EXPECT_EQ(button->fartTime, 0);
+    game.Run(1s);
+  }
+  game.Tap(button);
+  game.Run(5s);
+  EXPECT_NEAR(button->spriteRendererIcon->progress, 0.5f, 0.01f);
+
+  const float left = button->fartTime;
+  IngamePopup::Instance()->Show("grubbin_text", "popup_universal_accept", "");
+  game.Run(1s);
+  IngamePopup::Instance()->Hide(true);
+  FadeManager::Instance()->StartFadeOut(2);
+  game.Run(1s);
+  EXPECT_EQ(button->fartTime, left);
+}
+
+TEST(CoinsButton, AnnouncesWhatHasBecomeAffordableAndOpensItsShop) {
+  Playtest game({.chamber = "arena"});
+  const auto button = Hud()->coinsButton2;
+  Player::CollectCoins(10);
+  game.Run(4s);
+  EXPECT_FALSE(button->showMessageTextInProgress) << "It only looks while there are coins and gems.";
+
+  Player::CollectGems(1);
+  ASSERT_TRUE(game.RunUntil([&] { return button->showMessageTextInProgress; }, 2.5s));
+  EXPECT_EQ(button->messageText->text, Localised("log_newupgrade"));
+  EXPECT_NEAR(game.TimeUntil([&] { return !button->messageText->IsEnabled(); }, 25s), 19, 0.4f);
+
+  game.Tap(button);
+  EXPECT_TRUE(UpgradeShopScreen::Instance()->visible);
+}
+
+TEST(Popup, IgnoresTheTouchThatOpenedIt) {
+  Playtest game({.chamber = "arena"});
+  const auto popup = IngamePopup::Instance();
+  game.Press(kEmptyPixel);
+  popup->Show("grubbin_text", "popup_universal_accept", "");
+  game.DragTo(Playtest::PixelOf(popup->acceptButton->GetNode()));
+  game.Release();
+  game.Step(2);
+  ASSERT_TRUE(popup->showInProgress);
+  EXPECT_FALSE(popup->cancelButton->IsVisible());
+  EXPECT_EQ(game.Hero()->GetDeltaTime(), 0);
+
+  game.Tap(popup->acceptButton);
+  EXPECT_FALSE(popup->showInProgress);
+  EXPECT_TRUE(popup->popupAccept);
+  EXPECT_TRUE(IsPlayFree());
+}
+
+}  // namespace
+}  // namespace grubbin
