@@ -7,7 +7,7 @@
 #include "hero/player.h"
 #include "interface/big_particle.h"
 #include "interface/ingame_interface.h"
-#include "support/playtest.h"
+#include "support/game/playtest.h"
 
 namespace grubbin {
 
