@@ -32,7 +32,7 @@ void GiveKindsOfItems(int kinds) {
   for (int i = 0; i < kinds; ++i) (*Player::itemsCollected)[items.at(i)->elementId] = 1;
 }
 
-TEST(Inventory, AFourthRowIsPreviewedAndCanBeDraggedTo) {
+TEST(InventoryScreen, AFourthRowIsPreviewedAndCanBeDraggedTo) {
   Playtest game({.chamber = "arena"});
   GiveKindsOfItems(26);
   Player::CollectGems(1);
@@ -55,7 +55,7 @@ TEST(Inventory, AFourthRowIsPreviewedAndCanBeDraggedTo) {
   EXPECT_FALSE(Inventory()->itemslotList.at(0)->countText->IsEnabled());
 }
 
-TEST(Inventory, TheRowsTellWhatCanBeMadeAndOneTooltipShowsAtATime) {
+TEST(InventoryScreen, TheRowsTellWhatCanBeMadeAndOneTooltipShowsAtATime) {
   Playtest game({.chamber = "arena"});
   Give("Items/Carrot", 5);
   UpgradeShopScreen::Instance()->GetUpgradeSlot("ApoopSpikey")->SetLevel(1);
@@ -80,7 +80,7 @@ TEST(Inventory, TheRowsTellWhatCanBeMadeAndOneTooltipShowsAtATime) {
   EXPECT_NEAR(game.TimeUntil([&] { return !poops.at(0)->tooltip->IsVisible(); }), 4, 0.1f);
 }
 
-TEST(Inventory, ThePadRepeatsItsStepsAndStaysOnFilledSlots) {
+TEST(InventoryScreen, ThePadRepeatsItsStepsAndStaysOnFilledSlots) {
   Playtest game({.chamber = "arena", .controls = InputType::Pad});
   GiveKindsOfItems(4);
   (*Player::itemsCollected)["Items/Unheard"] = 1;
@@ -97,7 +97,7 @@ TEST(Inventory, ThePadRepeatsItsStepsAndStaysOnFilledSlots) {
   EXPECT_NEAR(game.TimeUntil([] { return Inventory()->selectedItem->tooltip->IsVisible(); }), 0.7f, 0.1f);
 }
 
-TEST(Inventory, PlayStaysHeldOnTheWayThroughTheOptions) {
+TEST(InventoryScreen, PlayStaysHeldOnTheWayThroughTheOptions) {
   Playtest game({.chamber = "arena"});
   game.Tap(Hud()->buttonInventory);
   game.Run(1.2s);
@@ -113,7 +113,7 @@ TEST(Inventory, PlayStaysHeldOnTheWayThroughTheOptions) {
   EXPECT_TRUE(IsPlayFree());
 }
 
-TEST(Inventory, AFadeClosesItEvenWhileItOpens) {
+TEST(InventoryScreen, AFadeClosesItEvenWhileItOpens) {
   Playtest game({.chamber = "arena"});
   Inventory()->ShowInventory(false);
   FadeManager::Instance()->StartFadeOut(1);
