@@ -105,7 +105,7 @@ TEST(InventoryScreen, PlayStaysHeldOnTheWayThroughTheOptions) {
   const auto options = Inventory()->optionsScreenInstance;
   ASSERT_TRUE(options->isVisible);
   game.Step(2);
-  game.Tap(options->buttonMainMenu);
+  game.Tap(options->buttonBackToMenu);
   game.Step(2);
   ASSERT_TRUE(Inventory()->visible);
   EXPECT_EQ(game.Hero()->GetDeltaTime(), 0);
