@@ -45,7 +45,8 @@ TEST(EconomyContent, EveryUpgradeLevelHasTextsThatFitAndEveryNamedRecipeExists) 
 TEST(EconomyContent, EveryUpgradeCanBeReachedAndNoneWorksBeforeItIsBought) {
   Playtest game({.chamber = "arena"});
   const auto shop = UpgradeShopScreen::Instance();
-  for (const char* name : {"ApoopSpikey", "ApoopNuggets", "FirepoopBurning", "GrubbinSpeed", "ApoopSpeed", "ApoopAttack", "ApoopLuckyDrop"}) {
+  for (const char* name : {"ApoopSpikey", "ApoopNuggets", "FirepoopBurning", "GrubbinSpeed", "ApoopSpeed",
+                           "ApoopAttack", "ApoopLuckyDrop"}) {
     EXPECT_EQ(shop->GetUpgradeValueWith(name), 0) << name;
   }
   for (std::size_t round = 0; round < shop->AllSlots().size(); ++round) {
@@ -84,8 +85,11 @@ TEST(EconomyContent, TheCoinShopSellsOnlyThePortalAndTheAdvert) {
 }
 
 TEST(EconomyContent, AnUpgradeWithShortTablesOrTooManyPipsIsRefused) {
-  for (const auto& [fields, complaint] : {std::pair("valuePerLevel: [1, 2], upgradeLevels: [., .]", "a value for every level"), {"upgradeLevels: [., ., ., .]", "at most 3 pips"}}) {
-    Playtest game({.scene = "empty", .files = {{"Bad.yaml", fmt::format("components: {{UpgradeSlot: {{{}}}}}", fields)}}});
+  for (const auto& [fields, complaint] :
+       {std::pair("valuePerLevel: [1, 2], upgradeLevels: [., .]", "a value for every level"),
+        {"upgradeLevels: [., ., ., .]", "at most 3 pips"}}) {
+    Playtest game(
+        {.scene = "empty", .files = {{"Bad.yaml", fmt::format("components: {{UpgradeSlot: {{{}}}}}", fields)}}});
     Resources::LoadTemplate("Bad");
     ExpectProblem(complaint);
   }

@@ -129,6 +129,20 @@ TEST(ShopFrame, PlayStaysHeldAcrossTheTabsUntilTheExit) {
   EXPECT_TRUE(IsPlayFree());
 }
 
+TEST(ShopFrame, WorksWithTheOnScreenJoystickToo) {
+  Playtest game({.chamber = "arena", .controls = InputType::TouchJoystick});
+  Player::CollectCoins(500);
+  game.Tap(Hud()->coinsButton2);
+  game.Tap(Frame()->GetFoldWith("items"));
+  game.Run(0.7s);
+  game.Tap(ItemSlot(0));
+  CloseReward(game);
+  game.Run(1s);
+  game.Tap(Frame()->exitButton);
+  EXPECT_TRUE(IsPlayFree());
+  EXPECT_GT(Player::HowManyItemsCollected("Items/Carrot"), 0);
+}
+
 TEST(ShopFrame, ThePadCyclesPastTheHiddenTab) {
   Playtest game({.chamber = "arena", .controls = InputType::Pad});
   Open(game, "items");
@@ -165,7 +179,9 @@ TEST(Advert, PaysUnlessItIsBrokenOffOrOffline) {
     bool online, available, cancelled, pays;
     std::string advertiser;
   };
-  for (const Case& test : {Case{true, true, false, true, "Fake"}, Case{true, true, true, false, "Fake"}, Case{true, false, false, true, "No ad to show"}, Case{false, true, false, false, "No internet"}}) {
+  for (const Case& test :
+       {Case{true, true, false, true, "Fake"}, Case{true, true, true, false, "Fake"},
+        Case{true, false, false, true, "No ad to show"}, Case{false, true, false, false, "No internet"}}) {
     SCOPED_TRACE(test.advertiser);
     Playtest game({.chamber = "arena"});
     game.Fakes().probe->SetOnline(test.online);

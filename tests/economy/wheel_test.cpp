@@ -76,11 +76,17 @@ TEST(Wheel, ASwipeSpinsItAndTheBlankSectorAsksForAnother) {
   LandOn(game, FartuneType::Coins);
   TakePrize(game);
   EXPECT_EQ(game.Hero()->GetHeartsHalves(), 2);
-  EXPECT_TRUE(game.RunUntil([] { return Player::GetCollectedCoins() == 125; }));
+  game.Run(6s);
+  // What finds no free tile is dropped in a bag, which does not fly to the hero.
+  if (const auto bag = game.Find("Items/Bag")) game.Teleport(bag->GetPosition());
+  EXPECT_TRUE(game.RunUntil([] { return Player::GetCollectedCoins() == 125; })) << Player::GetCollectedCoins();
 }
 
 TEST(Wheel, EveryPrizeRevivesAndFreesTheHero) {
-  for (const auto& [prize, halves] : {std::pair(FartuneType::Hearts, 6), {FartuneType::HalfHeart, 1}, {FartuneType::Freeze, 2}, {FartuneType::Scrolls, 2}}) {
+  for (const auto& [prize, halves] : {std::pair(FartuneType::Hearts, 6),
+                                      {FartuneType::HalfHeart, 1},
+                                      {FartuneType::Freeze, 2},
+                                      {FartuneType::Scrolls, 2}}) {
     SCOPED_TRACE(EnumName(prize));
     Playtest game({.chamber = "arena"});
     game.Fakes().adverts->available = false;
@@ -105,7 +111,8 @@ TEST(Wheel, ThePointerIsOnThePrizeThatIsGiven) {
     Wheel()->wheelAngle = angle;
     game.Step();
     const auto nearest = std::ranges::min_element(Wheel()->wheelPrizesEntries, {}, [](const auto& entry) {
-      return Distance(entry.iconAttachScript->GetNode().Position(), Wheel()->indicatorSpriteRenderer->GetNode().Position());
+      return Distance(entry.iconAttachScript->GetNode().Position(),
+                      Wheel()->indicatorSpriteRenderer->GetNode().Position());
     });
     EXPECT_EQ(nearest->type, Wheel()->GetFartuneType()) << angle;
   }
@@ -113,7 +120,8 @@ TEST(Wheel, ThePointerIsOnThePrizeThatIsGiven) {
     Wheel()->wheelAngle = angle;
     EXPECT_EQ(Wheel()->GetFartuneType(), sector);
   }
-  for (const auto& [held, won] : {std::pair(0, 5), {100, 25}, {120, 5}}) EXPECT_EQ(WheelOfFartuneScreen::CoinPrizeFor(held), won);
+  for (const auto& [held, won] : {std::pair(0, 5), {100, 25}, {120, 5}})
+    EXPECT_EQ(WheelOfFartuneScreen::CoinPrizeFor(held), won);
 }
 
 TEST(Wheel, LeavingItCostsABagAndRestartsTheChamber) {

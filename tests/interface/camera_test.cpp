@@ -1,7 +1,7 @@
+#include "engine/render/camera.h"
 #include "economy/inventory_screen.h"
 #include "economy/rewarded_ad.h"
 #include "engine/base/time.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/player_user_interface.h"
 #include "interface/camera_manager.h"
@@ -98,8 +98,11 @@ TEST(Camera, TellsObjectsWhenItComesNearAndLeaves) {
 float CoveredArea(const FadeManager& fades) {
   const Rect view = Cameras()->interfaceCamera->View();
   float area = 0;
-  for (const auto& part : {fades.fadePoopMaskSpriteRenderer, fades.fadeFadeLeftSpriteRenderer, fades.fadeFadeRightSpriteRenderer, fades.fadeFadeTopSpriteRenderer, fades.fadeFadeBottomSpriteRenderer}) {
-    const Vec2 size = glm::max(glm::min(part->Bounds().max, view.max) - glm::max(part->Bounds().min, view.min), Vec2(0));
+  for (const auto& part :
+       {fades.fadePoopMaskSpriteRenderer, fades.fadeFadeLeftSpriteRenderer, fades.fadeFadeRightSpriteRenderer,
+        fades.fadeFadeTopSpriteRenderer, fades.fadeFadeBottomSpriteRenderer}) {
+    const Vec2 size =
+        glm::max(glm::min(part->Bounds().max, view.max) - glm::max(part->Bounds().min, view.min), Vec2(0));
     area += size.x * size.y;
   }
   return area;

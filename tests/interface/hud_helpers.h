@@ -21,10 +21,13 @@ inline void Give(std::string_view itemId, int count) {
   Hud()->RefreshButtonPoopNumberText();
 }
 
-inline bool IsPlayFree() { return Player::Instance()->IsInputEnabled() && !Player::Instance()->IsGamePlayPaused() && Hud()->IsInterfaceVisible(); }
+inline bool IsPlayFree() {
+  return Player::Instance()->IsInputEnabled() && !Player::Instance()->IsGamePlayPaused() && Hud()->IsInterfaceVisible();
+}
 
 inline bool IsMessageShown(std::string_view text) {
-  return std::ranges::any_of(MessageTextInfosManager::Instance()->Lines(), [&](const auto& line) { return line->textMesh->text == text; });
+  return std::ranges::any_of(MessageTextInfosManager::Instance()->Lines(),
+                             [&](const auto& line) { return line->textMesh->text == text; });
 }
 
 inline std::vector<Ref<BigParticle>> LiveParticles(std::string_view id) {

@@ -30,10 +30,13 @@
 namespace grubbin {
 namespace {
 
-Ref<Recipe> RecipeOf(std::string_view poop) { return RecipesManager::Instance()->GetRecipeWith("Recipe_" + std::string(poop)); }
+Ref<Recipe> RecipeOf(std::string_view poop) {
+  return RecipesManager::Instance()->GetRecipeWith("Recipe_" + std::string(poop));
+}
 
 int ActiveCount(const IngameHearts::Pieces& pieces) {
-  return static_cast<int>(std::ranges::count_if(pieces, [](const auto& piece) { return piece->GetNode().IsActiveSelf(); }));
+  return static_cast<int>(
+      std::ranges::count_if(pieces, [](const auto& piece) { return piece->GetNode().IsActiveSelf(); }));
 }
 
 void Poop(Playtest& game) {
@@ -232,7 +235,8 @@ TEST(Hud, LeavingPlayEndsAHintAndClosesEveryScreen) {
   EXPECT_FALSE(hud->canBuyCoinsExplainMeshShowing);
   EXPECT_TRUE(hud->bottomSceneObject->IsActiveSelf());
   EXPECT_FALSE(hud->buttonPoop->HasVisibleBlocker("canbuycoinssequence"));
-  EXPECT_FALSE(ItemShopScreen::Instance()->visible || IngamePopup::Instance()->showInProgress || hud->recipeScreen->showRecipeInProgress);
+  EXPECT_FALSE(ItemShopScreen::Instance()->visible || IngamePopup::Instance()->showInProgress ||
+               hud->recipeScreen->showRecipeInProgress);
 }
 
 TEST(FartButton, ScrollsAreSpentBeforeACooldownBegins) {

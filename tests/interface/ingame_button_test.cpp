@@ -1,7 +1,7 @@
+#include "interface/ingame_button.h"
 #include "core/input_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "interface/hud_helpers.h"
-#include "interface/ingame_button.h"
 #include "interface/ingame_map.h"
 #include "interface/interface_attach_to.h"
 

@@ -51,14 +51,18 @@ TEST(Particles, DustOutlinesAnAreaInGrowingRings) {
 TEST(Particles, ANamedSequenceRunsOnceAndFollowsItsNode) {
   Playtest game({.chamber = "arena"});
   const auto node = Node::Create("Treasure");
-  const auto sparkle = [&] { Particles()->CreateParticleSequenceSparks("treasure", false, node, {}, {0, 0.5f}, {0.1f, 0.1f}, Item::DropType::Gem); };
+  const auto sparkle = [&] {
+    Particles()->CreateParticleSequenceSparks("treasure", false, node, {}, {0, 0.5f}, {0.1f, 0.1f},
+                                              Item::DropType::Gem);
+  };
   sparkle();
   sparkle();
   EXPECT_EQ(game.Log().Count("treasure already exists"), 1);
   node->SetPosition({50, 50});
   game.Run(2s);
   ASSERT_FALSE(LiveParticles("Particles/Sparkle").empty());
-  for (const auto& spark : LiveParticles("Particles/Sparkle")) EXPECT_LE(Distance(spark->GetNode().Position(), {50, 50}), 0.51f);
+  for (const auto& spark : LiveParticles("Particles/Sparkle"))
+    EXPECT_LE(Distance(spark->GetNode().Position(), {50, 50}), 0.51f);
 
   Particles()->StopParticleSequence({}, "treasure");
   game.Run(2s);
@@ -117,7 +121,8 @@ TEST(SelectionMarker, HoldsByItsTypeAndStartsAnewWithEveryOrder) {
   const auto marker = game.Find("Poops/APoop")->selectionMarker;
   const auto gone = [&] { return !marker->animationSequence.IsRunning(); };
   using Type = SelectionMarker::Type;
-  for (const auto& [type, time] : {std::pair(Type::Enemy, 2.0f), {Type::PoopSentToAttack, 1.0f}, {Type::NotPossible, 0.47f}}) {
+  for (const auto& [type, time] :
+       {std::pair(Type::Enemy, 2.0f), {Type::PoopSentToAttack, 1.0f}, {Type::NotPossible, 0.47f}}) {
     marker->ShowUnderTileObjectWith(Type::Enemy);
     game.Run(1.8s);
     marker->ShowUnderTileObjectWith(type);
