@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view kCommonLegend = "Chambers/Legends/common";
 constexpr std::string_view kOutsideSigns = "# ";
 constexpr std::array<std::string_view, 4> kPlacementKeys{"id", "at", "offset", "jitter"};
-constexpr std::array kSides{Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, -1), Vec2i(0, 1)};
 
 Ref<PoolElementBehaviour> RequireElement(const Data& id) {
   const auto element = Resources::Load<PoolElementBehaviour>("Elements/" + id.AsText());
@@ -148,7 +147,7 @@ class Layout {
   /// The walkable ground that most of the four neighbours have, so that an object's sign leaves no hole in a path.
   std::string GroundAround(Vec2i place) const {
     OrderedMap<int> votes;
-    for (const Vec2i side : kSides) {
+    for (const Vec2i side : TileGrid::kSides) {
       const Ref<Tile> tile = At(place + side).tile;
       if (tile && !tile->isBlocker) ++votes[tile->elementId];
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -13,6 +14,7 @@ class Tile;
 class TileGrid {
  public:
   static constexpr int kSize = 256;
+  static constexpr std::array kSides{Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, -1), Vec2i(0, 1)};
 
   static constexpr bool IsInside(int x, int y) { return x >= 0 && x < kSize && y >= 0 && y < kSize; }
 

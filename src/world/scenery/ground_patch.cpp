@@ -1,5 +1,6 @@
 #include "world/scenery/ground_patch.h"
 
+#include "engine/base/lists.h"
 #include "engine/resources/fields.h"
 #include "world/cell_noise.h"
 #include "world/world.h"
@@ -39,6 +40,7 @@ void GroundPatch::Describe(Fields& fields) {
   fields("disc", disc_);
   fields("band", band_);
   fields("radius", radius_);
+  fields("runsUnder", runsUnder_);
 }
 
 void GroundPatch::OnFirstActive() {
@@ -50,6 +52,12 @@ void GroundPatch::OnFirstActive() {
                          IsOfKind(cell + Vec2i(0, link.y), tile);
     if (covered || !IsOfKind(cell + link, tile)) continue;
     neighbours_.push_back(Vec2(link) * World::tileSize + SmoothedCentre(cell + link, tile));
+  }
+  for (const Vec2i side : TileGrid::kSides) {
+    const Ref<Tile> other = World::GetTileAtTiledPosition(cell + side);
+    if (other && Contains(runsUnder_, other->elementId)) {
+      neighbours_.push_back(Vec2(side) * World::tileSize + SmoothedCentre(cell + side, *other));
+    }
   }
 }
 

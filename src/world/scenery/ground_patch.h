@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -22,6 +23,8 @@ class GroundPatch : public Renderer {
   Sprite disc_;
   Sprite band_;
   float radius_ = 0.8f;
+  /// The ids of other grounds, drawn over this one, that it leads right up to.
+  std::vector<std::string> runsUnder_;
 
   Vec2 centre_{0};
   std::vector<Vec2> neighbours_;

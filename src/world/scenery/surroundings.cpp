@@ -122,13 +122,25 @@ void PlantThickets(Node& parent, const BackgroundTileExtension& kind, Vec2i from
   }
 }
 
+bool TouchesFloor(Vec2i block) {
+  constexpr int kReach = kThinningDistance - 1;
+  for (int dx = -kReach; dx < BackgroundTile::kCells + kReach; ++dx) {
+    for (int dy = -kReach; dy < BackgroundTile::kCells + kReach; ++dy) {
+      if (IsFloor(block * BackgroundTile::kCells + Vec2i(dx, dy))) return true;
+    }
+  }
+  return false;
+}
+
 void LayGround(Node& parent, const BackgroundTileExtension& kind, Vec2i from, Vec2i to) {
   SpriteBatch& ground = *Node::Create("Ground", &parent)->AddComponent<SpriteBatch>();
   ground.sortingLayer = SortingLayer::Background;
   for (int x = from.x / BackgroundTile::kCells; x <= to.x / BackgroundTile::kCells; ++x) {
     for (int y = from.y / BackgroundTile::kCells; y <= to.y / BackgroundTile::kCells; ++y) {
       if (World::Instance()->backgroundTileLowsArray.contains({x, y})) continue;
-      ground.Add(kind.GetSpriteAt(x, y), {.origin = BackgroundTile::CentreOf({x, y})});
+      const bool overgrown = !kind.scenery.empty() && !TouchesFloor({x, y});
+      ground.Add(kind.GetSpriteAt(x, y), {.origin = BackgroundTile::CentreOf({x, y})},
+                 overgrown ? kDarkestTint : kWhite);
     }
   }
 }
