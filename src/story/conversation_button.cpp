@@ -23,6 +23,7 @@ void ConversationButton::Describe(Fields& fields) {
 void ConversationButton::AwakeIngameButton() {
   // Its fades set the colours.
   SetBlockingColorize(true);
+  SetIgnoringInputBlocker(true);
   SetUsable(false);
 }
 

@@ -3,10 +3,13 @@
 #include <librsvg/rsvg.h>
 
 #include <charconv>
+#include <map>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/render/sprite.h"
+
+#include "engine/base/strings.h"
 
 namespace grubbin {
 namespace {
@@ -20,6 +23,9 @@ struct Freed {
 constexpr RsvgRectangle kViewport = {0, 0, 1000, 1000};
 // A group that is put around the whole drawing, to move it by.
 constexpr const char* kCanvasId = "grubbin-canvas";
+
+// Drawings may show parts of other drawings; a longer chain than this is a circle.
+constexpr int kDeepestQuote = 4;
 
 void Check(bool succeeded, GError* error) {
   const std::unique_ptr<GError, Freed<g_error_free>> owned(error);
@@ -50,6 +56,19 @@ std::vector<std::string> ReferencesIn(pugi::xml_node root) {
     }
   });
   return ids;
+}
+
+// Puts `prefix` before every id in an element and its descendants, and before every reference to one.
+void PrefixIds(pugi::xml_node root, const std::string& prefix) {
+  VisitElements(root, [&](pugi::xml_node element) {
+    for (pugi::xml_attribute attribute : element.attributes()) {
+      const std::string_view name = attribute.name();
+      std::string value = ReplaceAll(attribute.value(), "url(#", "url(#" + prefix);
+      if (name == "id") value.insert(0, prefix);
+      if (name.ends_with("href") && value.starts_with('#')) value.insert(1, prefix);
+      attribute = value.c_str();
+    }
+  });
 }
 
 std::vector<float> NumbersIn(pugi::xml_attribute attribute) {
@@ -111,6 +130,49 @@ struct SvgFile::Document {
   std::unordered_map<std::string, pugi::xml_node> elements;
   std::optional<Rect> viewBox;
   std::unique_ptr<RsvgHandle, Freed<g_object_unref>> handle;
+
+  void Load(const std::filesystem::path& file, const Document* palette, int depth) {
+    if (const pugi::xml_parse_result result = xml.load_file(file.c_str()); !result) {
+      throw std::runtime_error(
+          fmt::format("{} at byte {} of {}", result.description(), result.offset, file.filename().string()));
+    }
+    pugi::xml_node root = xml.document_element();
+    if (std::string_view(root.name()) != "svg") throw std::runtime_error("the root element is not <svg>");
+    if (depth > kDeepestQuote) throw std::runtime_error("drawings refer to each other in a circle");
+    NormaliseRoot();
+    const pugi::xml_node definitions = root.prepend_child("defs");
+    QuoteOtherFiles(definitions, file.parent_path(), palette, depth);
+    Index(root);
+    Borrow(root, definitions, palette);
+  }
+
+  // Makes every href="other.svg#id" a reference into a copy of that file, whose ids are kept apart from this one's.
+  void QuoteOtherFiles(pugi::xml_node definitions, const std::filesystem::path& folder, const Document* palette,
+                       int depth) {
+    std::map<std::string, std::vector<pugi::xml_node>> usesByFile;
+    VisitElements(xml.document_element(), [&](pugi::xml_node element) {
+      const std::string_view href = element.attribute("href").value();
+      if (href.find(".svg#") != href.npos) usesByFile[std::string(href.substr(0, href.find('#')))].push_back(element);
+    });
+
+    int count = 0;
+    for (const auto& [path, uses] : usesByFile) {
+      Document other;
+      other.Load(folder / path, palette, depth + 1);
+      const std::string prefix = fmt::format("quote{}-", ++count);
+      pugi::xml_node copy = definitions.append_copy(other.xml.document_element());
+      copy.set_name("g");
+      copy.remove_attribute("xmlns");
+      PrefixIds(copy, prefix);
+      for (pugi::xml_node use : uses) {
+        use.attribute("href") = fmt::format("#{}{}", prefix, use.attribute("href").value() + path.size() + 1).c_str();
+        // What is used inherits from the <use>, and so would lose the style of its own file's root.
+        for (const pugi::xml_attribute style : copy.attributes()) {
+          if (!use.attribute(style.name())) use.append_copy(style);
+        }
+      }
+    }
+  }
 
   void Index(pugi::xml_node root) {
     VisitElements(root, [this](pugi::xml_node element) {
@@ -176,14 +238,7 @@ struct SvgFile::Document {
 };
 
 SvgFile::SvgFile(const std::filesystem::path& file, const SvgFile* palette) : document_(std::make_unique<Document>()) {
-  if (const pugi::xml_parse_result result = document_->xml.load_file(file.c_str()); !result) {
-    throw std::runtime_error(fmt::format("{} at byte {}", result.description(), result.offset));
-  }
-  pugi::xml_node root = document_->xml.document_element();
-  if (std::string_view(root.name()) != "svg") throw std::runtime_error("the root element is not <svg>");
-  document_->NormaliseRoot();
-  document_->Index(root);
-  document_->Borrow(root, root.prepend_child("defs"), palette ? palette->document_.get() : nullptr);
+  document_->Load(file, palette ? palette->document_.get() : nullptr, 0);
   document_->WrapInCanvas();
 }
 

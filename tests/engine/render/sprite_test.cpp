@@ -46,6 +46,19 @@ TEST(Sprite, AnElementIsDrawnAloneWithInheritedStyleAndThePalette) {
   EXPECT_EQ(fill.a, 1);
 }
 
+TEST(Sprite, AnElementOfAnotherDrawingKeepsItsOwnStyleAndDefinitions) {
+  TestEngine engine(
+      TestFiles{{"Art/parts/dot.svg",
+                 R"(<svg fill="#00f"><defs><circle id="shape" r="40"/></defs><use id="dot" href="#shape"/></svg>)"},
+                {"Art/scene.svg",
+                 R"(<svg fill="#f00"><defs><circle id="shape" r="4"/></defs><use href="parts/dot.svg#dot"/></svg>)"},
+                {"Art/loop.svg", R"(<svg><use id="again" href="loop.svg#again"/></svg>)"}});
+  EXPECT_NEAR(Sprite("scene").Size().x, 0.8f, 0.02f);
+  EXPECT_EQ(Sprite("scene").Rasterise(80, 80).GetPixel(40, 40), (Color{0, 0, 1, 1}));
+  EXPECT_FALSE(Sprite("loop"));
+  ExpectProblem("circle");
+}
+
 TEST(Sprite, ATranslucentShapeIsWholeOnBothSidesOfThePivot) {
   TestEngine engine(TestFiles{{"Art/veil.svg", R"(<svg><circle r="40" opacity=".5"/></svg>)"}});
   const Image image = Sprite("veil").Rasterise(80, 80);
