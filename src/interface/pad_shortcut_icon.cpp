@@ -11,11 +11,8 @@ void PadShortcutIcon::Describe(Fields& fields) {
   fields("disableColor", disableColor);
 }
 
-void PadShortcutIcon::OnCreated() {
-  if (iconSpriteRenderer && !InputManager::IsPad()) iconSpriteRenderer->SetEnabled(false);
-}
-
 void PadShortcutIcon::OnVisibleChange(bool visible) {
+  visible_ = visible;
   if (iconSpriteRenderer) iconSpriteRenderer->SetEnabled(visible && InputManager::IsPad());
 }
 

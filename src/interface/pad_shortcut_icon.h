@@ -11,13 +11,16 @@ class SpriteRenderer;
 class PadShortcutIcon : public Component {
  public:
   void Describe(Fields& fields) override;
-  void OnCreated() override;
+  void OnEnabled() override { OnVisibleChange(visible_); }
 
   void OnVisibleChange(bool visible);
   void OnEnableChange(bool enabled);
 
   Ref<SpriteRenderer> iconSpriteRenderer;
   Color disableColor{1, 1, 1, 0.5f};
+
+ private:
+  bool visible_ = true;
 };
 
 }  // namespace grubbin
