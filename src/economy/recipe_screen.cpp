@@ -126,8 +126,8 @@ Sequence RecipeScreen::CardSequence() {
   HoldPlay(kToken);
   co_await GrowInSequence(meshSceneObject, fadeInTime);
 
-  sparkFrame_ =
-      Start(sparklesInterfaceList_.FrameSequence(Rect::Around(meshSceneObject->Position(), kFrameSize), kFrameJitter));
+  sparkFrame_ = Start(sparklesInterfaceList_.FrameSequence(
+      Rect::Around(meshSceneObject->Position(), kFrameSize * GetNode().Scale()), kFrameJitter));
   co_await Seconds(kShortestShow);
   co_await Until([] { return InputManager::Instance()->GetClickDown(); });
   PlayInterfaceSound("click");
