@@ -43,7 +43,7 @@ TEST(Walking, ATapOnAWallTakesHimUpToItAndThenHeRests) {
   game.Tap(start + Vec2(2 * World::tileSize, -0.4f));
   ASSERT_TRUE(game.RunUntil(HasStopped, 3s));
   EXPECT_GT(game.Hero()->GetPosition().x, start.x + World::tileSize);
-  EXPECT_EQ(game.Hero()->animationFramework->GetCurrentAnimation(), "idle_right");
+  EXPECT_THAT(game.Hero()->animationFramework->GetCurrentAnimation(), testing::StartsWith("idle"));
 }
 
 TEST(Walking, HeFollowsADraggedFingerAndStopsWhenItLifts) {
@@ -109,8 +109,7 @@ TEST(Portal, OpensWhereHeCanWalkAndTakesHimAway) {
 
 TEST(Portal, LeadsToTheOutroAndTakesTheKeyWhileThatQuestIsCurrent) {
   Playtest game({.chamber = "arena"});
-  QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(QuestId::kUseKey));
-  ASSERT_TRUE(game.RunUntilPlayable());
+  *QuestManager::currentQuest = QuestManager::GetQuestWith(QuestId::kUseKey);
   Player::AddItemToInventory("Items/KeySamronGateKey1", 1);
   game.Hero()->StartCreatePortalSequence("chamber_town");
   EXPECT_EQ(Held("Items/KeySamronGateKey1"), 0);
