@@ -40,6 +40,7 @@ void TileObject_TorchSwitch::DarkenChamber() {
   CameraManager::Instance()->defaultAmbientColor = kBlack;
   CameraManager::Instance()->SetAmbientColorDefault();
   Player::Instance()->myLight->size = kHeroLightInTheDark;
+  Player::Instance()->myLight->intensity = 1;
 }
 
 bool TileObject_TorchSwitch::CanSendPoopOnMe(Ref<TileObject> poop) { return AcceptsFirePoop(*this, poop); }
