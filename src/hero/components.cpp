@@ -8,6 +8,7 @@
 #include "hero/formation.h"
 #include "hero/player.h"
 #include "hero/player_user_interface.h"
+#include "hero/poop_fart_recipe_exit_button.h"
 #include "hero/poops/poop_apoop.h"
 #include "hero/poops/poop_firepoop.h"
 #include "hero/poops/poop_mushpoop.h"
@@ -20,7 +21,8 @@
 namespace grubbin {
 
 void RegisterHeroComponents(ComponentRegistry& registry) {
-  registry.Add<Player, PlayerUserInterface, PlayerMoving, PlayerActions, TrailingBone, Formation>();
+  registry.Add<Player, PlayerUserInterface, PlayerMoving, PlayerActions, TrailingBone, Formation,
+               PoopFartRecipeExitButton2>();
   registry.Add<Poop, Poop_APoop, Poop_Spikey, Poop_Firepoop, Poop_Mushpoop, Poop_Nugget, Poop_Rufus, PoopsSettings>();
   registry.Add<Fart, Fart_Freeze, Fart_Heal, Fart_Power, FartManager>();
 }
