@@ -203,7 +203,7 @@ bool Playtest::SkipConversation(GameTime limit) {
 void Playtest::StartSlot(int number) {
   Require(RunUntilScene("menu"), "the title did not come");
   const Ref<Titlescreen> title = Titlescreen::Instance();
-  Run(0.5s);
+  Run(1.5s);
   if (title->popupGDPRObject->IsActiveInHierarchy()) Tap(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
   if (!title->IsStartCompleted()) {
     Run(1.5s);
