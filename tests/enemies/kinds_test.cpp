@@ -57,7 +57,7 @@ TEST_F(Kinds, ARatCallsThePackAndGivesUpALongChase) {
   const auto near = Place("Buttrat", {5, 0});
   const auto far = Place("Buttrat", {12, 0});
   near->blindTimer = 100;
-  caller->walkSpeed = 0;
+  caller->walkSpeed = near->walkSpeed = 0;
   caller->NoBlindTimer();
   TimeUntilState(caller, State::WalkAndAttack);
   EXPECT_TRUE(near->IsIn(State::WalkAndAttack));

@@ -25,6 +25,12 @@ void Enemy_Fatorc::OnThisEnemyAwake() {
   onUpdateGeneric.Add(this, [this] { lastAttackTimer -= GameDeltaTime(); });
 }
 
+void Enemy_Fatorc::OnGeneratedDelegate() {
+  IdleOrReplayDeath();
+  // Only looking uses the blind time up, and it does not look while it dozes: it would stay blind to its attackers.
+  NoBlindTimer();
+}
+
 bool Enemy_Fatorc::TakeDecisionAboutAttack(bool onlyStates) {
   if (!MaySpawn()) return false;
   if (lastAttackTimer < 0 && !onlyStates && IsTargetWithin(distanceToAttack)) return true;

@@ -40,6 +40,7 @@ class Enemy_Fatorc : public PatrollingEnemy {
   float prepareTime = 0;
 
  private:
+  void OnGeneratedDelegate() override;
   bool MaySpawn() { return CountLiving(spawnedEnemies) < maxSpawnedEnemies; }
   void GoForNearestObject();
 };
