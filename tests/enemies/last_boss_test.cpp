@@ -81,8 +81,10 @@ TEST_F(LastBoss, ThreePartsCostTheHeadAThirdEachAndOpenTheWayOut) {
   EXPECT_EQ(Living("BossButtcrawlerSummonedByTongue"), 0);
   EXPECT_TRUE(IsExitOpen());
   EXPECT_EQ(Exit()->changeSceneOnExit, "outro_1");
-  ASSERT_TRUE(WatchUntil([&] { return game.Hero()->IsInputEnabled() && !CameraManager::Instance()->IsInMove(); }));
-  EXPECT_THAT(game.Hero()->gameplayBlokcers.Tokens(), testing::IsEmpty());
+  EXPECT_TRUE(game.RunUntil([] { return !CameraManager::Instance()->IsInMove(); }));
+  // The next quest's scroll may hold the game by now.
+  EXPECT_THAT(game.Hero()->gameplayBlokcers.Tokens(), testing::Each(testing::Eq("quest")));
+  EXPECT_THAT(game.Hero()->inputBlockers.Tokens(), testing::Each(testing::Eq("quest")));
 }
 
 TEST_F(LastBoss, TheEarSpinsUnhurtThenShootsAndIsDizzy) {
