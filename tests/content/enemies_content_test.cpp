@@ -42,7 +42,8 @@ const std::map<std::string_view, Needs> kNeeds{
       "fly_death tired stunned vomit crying"}},
     {"Enemy_BreedingNest", {""}},
     {"Enemy_BuddalfBossEar",
-     {"summon talk death prepare attack shoot stunned", "death2 deathloop spin shoot2", "ConversationPoint ShootHelper"}},
+     {"summon talk death prepare attack shoot stunned", "death2 deathloop spin shoot2",
+      "ConversationPoint ShootHelper"}},
     {"Enemy_BuddalfBossEye",
      {"summon talk death walk aware hide prepare attack teleport_out teleport_in", "death2 deathloop",
       "ConversationPoint ShootHelper"}},
@@ -84,10 +85,14 @@ const Names kNeverFrozen{"Enemy_BuddalfBossEar", "Enemy_BuddalfBossHead", "Enemy
 /// Their sequences go on after their death.
 const Names kOutlastingDeath{"Enemy_Crapper", "Enemy_Eggmaster", "Enemy_BreedingNest", "TileObject_EnemyEgg"};
 /// A save would put these beside the fight that starts anew.
-const Names kMadeByFights{"Enemies/ButtdalfBossEar",  "Enemies/ButtdalfBossEye",
-                          "Enemies/ButtdalfBossTongue", "Enemies/BossButtcrawler",
-                          "Enemies/BossButtcrawlerSummonedByTongue", "Enemies/TrapSpikesMeat",
-                          "Enviro_Special/BossEarBullet", "Characters/ButtdalfAfterBoss"};
+const Names kMadeByFights{"Enemies/ButtdalfBossEar",
+                          "Enemies/ButtdalfBossEye",
+                          "Enemies/ButtdalfBossTongue",
+                          "Enemies/BossButtcrawler",
+                          "Enemies/BossButtcrawlerSummonedByTongue",
+                          "Enemies/TrapSpikesMeat",
+                          "Enviro_Special/BossEarBullet",
+                          "Characters/ButtdalfAfterBoss"};
 
 std::vector<std::string> Words(std::string_view text) {
   return text.empty() ? std::vector<std::string>() : Split(text, ' ');
@@ -149,7 +154,8 @@ TEST_F(EnemiesContent, WhatActsAfterItsDeathStaysOutOfThePool) {
   for (const Ref<Enemy>& enemy : enemies) {
     const auto crawler = enemy.As<Enemy_Buttcrawler>();
     const auto dropper = enemy->GetNode().GetComponent<ItemsDropper>();
-    const bool outlasts = Contains(kOutlastingDeath, enemy->Type().name) || enemy->elementId.find("Boss") != std::string::npos ||
+    const bool outlasts = Contains(kOutlastingDeath, enemy->Type().name) ||
+                          enemy->elementId.find("Boss") != std::string::npos ||
                           (crawler && crawler->zombiePoisonCloud) || (dropper && !dropper->itemsToDropEntries.empty());
     EXPECT_FALSE(outlasts && enemy->destroyTileObjectOnLeftOver) << enemy->elementId;
   }

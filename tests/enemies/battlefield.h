@@ -68,13 +68,15 @@ class Battlefield : public testing::Test {
 
   static int Particles(const std::string& name) {
     const auto all = Stage::FindAllOfType<BigParticle>();
-    return static_cast<int>(std::ranges::count_if(
-        all, [&](const Ref<BigParticle>& particle) { return particle->inUse && particle->elementId == "Particles/" + name; }));
+    return static_cast<int>(std::ranges::count_if(all, [&](const Ref<BigParticle>& particle) {
+      return particle->inUse && particle->elementId == "Particles/" + name;
+    }));
   }
   static int Bullets() { return Count(*Bullet::bulletsActive); }
   int Clouds() const { return Count(game.FindAll("Enviro_Ground/PoisonCloud")); }
   int Living(const std::string& name) const {
-    return static_cast<int>(std::ranges::count_if(game.FindAll("Enemies/" + name), [](auto object) { return !object->dead; }));
+    return static_cast<int>(
+        std::ranges::count_if(game.FindAll("Enemies/" + name), [](auto object) { return !object->dead; }));
   }
 
   Playtest game{{.chamber = "battlefield"}};

@@ -25,7 +25,9 @@ class Spider : public Battlefield {
     return game.Find<Enemy_ButtcrawlerBoss>("Enemies/BossButtcrawler");
   }
 
-  static bool IsPassageOpen() { return World::Instance()->GetExitWith("gate")->state == TileObject_StartExit::State::Open; }
+  static bool IsPassageOpen() {
+    return World::Instance()->GetExitWith("gate")->state == TileObject_StartExit::State::Open;
+  }
   bool IsDeathShowing() const { return game.Hero()->gameplayBlokcers.Has("boss_killed"); }
 };
 
@@ -144,7 +146,8 @@ TEST_F(Cyclop, TheSeventhBlowBringsItDownToVomitFourRings) {
   game.Teleport(cyclop->GetPosition() + Vec2(4, 1.2f));
   for (const auto& [range, count] : {std::pair{5.0f, 4}, {9.0f, 8}, {14.0f, 12}, {20.0f, 20}}) {
     const auto inWave = [range] {
-      return std::ranges::count_if(*Bullet::bulletsActive, [range](auto bullet) { return bullet->maxDistance == range; });
+      return std::ranges::count_if(*Bullet::bulletsActive,
+                                   [range](auto bullet) { return bullet->maxDistance == range; });
     };
     ASSERT_TRUE(game.RunUntil([&] { return inWave() > 0; }));
     EXPECT_EQ(inWave(), count);

@@ -1,5 +1,5 @@
-#include "enemies/battlefield.h"
 #include "core/pool.h"
+#include "enemies/battlefield.h"
 #include "engine/resources/resources.h"
 
 namespace grubbin {
@@ -22,7 +22,9 @@ class Projectiles : public Battlefield {
     };
   }
 
-  void RunToEnd() { ASSERT_TRUE(game.RunUntil([] { return Bullets() == 0; })); }
+  void RunToEnd() {
+    ASSERT_TRUE(game.RunUntil([] { return Bullets() == 0; }));
+  }
 
   Vec2 start = game.Hero()->GetPosition();
   Ref<Enemy> shooter = PlaceDummy({-4, 0});

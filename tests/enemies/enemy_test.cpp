@@ -86,7 +86,7 @@ TEST_F(Enemies, OverlappingLastBlowsKillOnceAndTheDeathIsStored) {
   EXPECT_EQ(kills, 1);
   EXPECT_THAT(Particles("Gut"), AllOf(Ge(3), Le(5)));
   EXPECT_EQ(buttling->GetSerializedDictionary(buttling->tileParent),
- (StoredKeys{{"elementId", "Enemies/Buttling"}, {"dead", "True"}}));
+            (StoredKeys{{"elementId", "Enemies/Buttling"}, {"dead", "True"}}));
 
   game.Run(3s);
   const int items = Count(World::Instance()->itemsOnTheMap);
@@ -100,7 +100,9 @@ TEST_F(Enemies, OverlappingLastBlowsKillOnceAndTheDeathIsStored) {
 }
 
 TEST_F(Enemies, OnlyARespawnLeavesDead) {
-  const auto buttling = World::Instance()->CreateTileObjectIngame(game.Hero()->GetPosition() + Vec2(4, 0), "Enemies/Buttling").As<Enemy>();
+  const auto buttling = World::Instance()
+                            ->CreateTileObjectIngame(game.Hero()->GetPosition() + Vec2(4, 0), "Enemies/Buttling")
+                            .As<Enemy>();
   buttling->summoned = true;
   TimeUntilState(buttling, State::Summon);
   Slay(buttling);

@@ -35,7 +35,8 @@ class LastBoss : public Battlefield {
 
   /// Returns when its fight has begun.
   Ref<Enemy> Meet(const std::string& part) {
-    EXPECT_TRUE(WatchUntil([&] { return Living("ButtdalfBoss" + part) == 1 && game.Hero()->IsInputEnabled(); })) << part;
+    EXPECT_TRUE(WatchUntil([&] { return Living("ButtdalfBoss" + part) == 1 && game.Hero()->IsInputEnabled(); }))
+        << part;
     return game.Find<Enemy>("Enemies/ButtdalfBoss" + part);
   }
 

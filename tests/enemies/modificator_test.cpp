@@ -52,7 +52,8 @@ TEST_F(Effects, PoisonCanShakeItemsLooseButNeverAStoryItem) {
   Player::AddItemToInventory("Items/OrcEye", 1);
   ProtectHero();
   game.Hero()->distanceToGrabItem = 0;
-  game.Hero()->tileObjectModificators->AddModificatorWith("poisonedhurts").As<ModificatorPoisoned>()->onWaveDropItem = true;
+  game.Hero()->tileObjectModificators->AddModificatorWith("poisonedhurts").As<ModificatorPoisoned>()->onWaveDropItem =
+      true;
   game.Run(6s);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/KeyWell"), 1);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/OrcEye"), 0);
