@@ -162,7 +162,7 @@ TEST(Slots, ADamagedHeaderValueCostsOnlyItself) {
     FakePrefs::SetString("slot1.header",
                          "timestamp=x\ngameplayTime=soon\nplayerHp=-4\ncoins=x\ngems=7\ncurrentChamber=yard\n"
                          "inventory=Items/Coin\ninventory=Items/Carrot:2\nrecipes=Recipe_Gone\nrecipes=Recipe_APoop\n"
-                         "poops=Poops/Gone:3\npoops=Poops/APoop:x\npoops=Poops/APoop:3\ncurrentQuest=TalkWithBowl\n"
+                         "poops=Poops/Gone:3\npoops=Poops/APoop:x\npoops=Poops/APoop:3\ncurrentQuest=TalkWithBowl2\n"
                          "duckInStars=alone\nquests=Tutorial:9\nquests=KillAllButtcrawlers:2\n"
                          "grubbinUpgrades=Wings:1\ngrubbinUpgrades=GrubbinSpeed:99\nend\n");
   });
@@ -172,7 +172,7 @@ TEST(Slots, ADamagedHeaderValueCostsOnlyItself) {
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 2);
   EXPECT_EQ(game.Hero()->GetHeartsHalves(), 5);
   EXPECT_EQ(game.Hero()->myPoops.size(), 1);
-  EXPECT_TRUE(QuestManager::IsCurrent(QuestId::kTalkWithBowl));
+  EXPECT_TRUE(QuestManager::IsCurrent(QuestId::kTalkWithBowl2));
   EXPECT_TRUE(QuestManager::IsCompleted(QuestId::kKillAllButtcrawlers));
   const Ref<UpgradeSlot> speed = UpgradeShopScreen::Instance()->GetUpgradeSlot("GrubbinSpeed");
   EXPECT_EQ(speed->GetLevel(), speed->GetMaxLevel());
