@@ -38,7 +38,7 @@ TEST(StartUp, AHeldKeyCutsOnlyTheHold) {
 
 TEST(StartUp, TheLastingManagersAreMadeOnce) {
   Playtest game({.scene = "menu"});
-  for (const char* scene : {"main", "menu"}) {
+  for (const char* scene : {"main", "menu", "main"}) {
     game.Run(1s);
     Stage::LoadScene(scene);
   }
