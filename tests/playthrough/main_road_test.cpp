@@ -15,7 +15,9 @@ class MainRoad : public testing::Test {
   template <class T>
   Ref<T> Nearest(std::vector<Ref<T>> objects) const {
     std::erase_if(objects, [](const Ref<T>& object) { return object->IsDead() || !object->IsEnable(); });
-    const auto distance = [this](const Ref<T>& object) { return Distance(object->GetPosition(), game.Hero()->GetPosition()); };
+    const auto distance = [this](const Ref<T>& object) {
+      return Distance(object->GetPosition(), game.Hero()->GetPosition());
+    };
     return objects.empty() ? nullptr : std::ranges::min(objects, {}, distance);
   }
 
@@ -28,8 +30,9 @@ class MainRoad : public testing::Test {
 
   /// What a save must bring back.
   auto Belongings() const {
-    return std::tuple(game.ChamberId(), World::GetTiledPosition(game.Hero()->GetPosition()), Player::GetCollectedItems(),
-                      Player::GetCollectedCoins(), game.Hero()->GetHeartsHalves(), game.Hero()->myPoops.size());
+    return std::tuple(game.ChamberId(), World::GetTiledPosition(game.Hero()->GetPosition()),
+                      Player::GetCollectedItems(), Player::GetCollectedCoins(), game.Hero()->GetHeartsHalves(),
+                      game.Hero()->myPoops.size());
   }
 
   Playtest game;

@@ -31,8 +31,9 @@ void ScriptedPlayer::SkipCutscene() {
 }
 
 bool ScriptedPlayer::IsFree() const {
-  return game_.RunUntilPlayable(0s) && !game_.Hero()->IsGamePlayPaused() && !CameraManager::Instance()->moveInProgress &&
-         IngameInterface::Instance()->IsInterfaceVisible() && !PlayerUserInterface::Instance()->IsPoopingInProgress();
+  return game_.RunUntilPlayable(0s) && !game_.Hero()->IsGamePlayPaused() &&
+         !CameraManager::Instance()->moveInProgress && IngameInterface::Instance()->IsInterfaceVisible() &&
+         !PlayerUserInterface::Instance()->IsPoopingInProgress();
 }
 
 void ScriptedPlayer::Settle() {
@@ -45,7 +46,8 @@ void ScriptedPlayer::Settle() {
 
 Vec2 ScriptedPlayer::NextWaypoint(Vec2 place) const {
   const Vec2 hero = game_.Hero()->GetPosition();
-  const TiledPath path = TilesPathfinding::GetTiledPath(World::GetTileAtPosition(hero), World::GetTileAtPosition(place));
+  const TiledPath path =
+      TilesPathfinding::GetTiledPath(World::GetTileAtPosition(hero), World::GetTileAtPosition(place));
   return path.points.size() > 1 ? path.points[1] : place;
 }
 

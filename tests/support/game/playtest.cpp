@@ -201,22 +201,22 @@ bool Playtest::SkipConversation(GameTime limit) {
 }
 
 void Playtest::StartSlot(int number) {
-  Require(RunUntilScene("menu"), "the title did not come");
-  const Ref<Titlescreen> title = Titlescreen::Instance();
-  Run(1.5s);
-  if (title->popupGDPRObject->IsActiveInHierarchy()) Tap(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
-  if (!title->IsStartCompleted()) {
-    Run(1.5s);
-    options_.controls == InputType::Pad ? Press(PadButton::AButtonPad) : TapPixel(kFreePixel);
-    Require(RunUntil([title] { return title->IsStartCompleted(); }), "the main menu did not come");
-  }
-  Run(0.2s);
-
   // The pad has no pointer, so its tests press the buttons as its focus would.
   const auto click = [this](Ref<MenuButton> button) {
     options_.controls == InputType::Pad ? void(button->Start(button->OnClickUp())) : Tap(button);
     Run(0.2s);
   };
+
+  Require(RunUntilScene("menu"), "the title did not come");
+  const Ref<Titlescreen> title = Titlescreen::Instance();
+  Run(1.2s);  // It is deaf for its first second.
+  if (title->popupGDPRObject->IsActiveInHierarchy())
+    click(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
+  if (!title->IsStartCompleted()) {
+    options_.controls == InputType::Pad ? Press(PadButton::AButtonPad) : TapPixel(kFreePixel);
+    Require(RunUntil([title] { return title->IsStartCompleted(); }), "the main menu did not come");
+  }
+  Run(0.2s);
   click(title->menuButtonStartButton);
   click(title->slotsScreenInstance->buttonSlot.at(number - 1));
 }
