@@ -128,6 +128,28 @@ TEST(RewardChest, OnlyTheOneThatWasAskedPaysAndOnlyOnce) {
   EXPECT_EQ(game.FindAll("Items/Gem").size(), 1);
 }
 
+TEST(RewardChest, BitesAPlayerWithAPad) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  game.Hero()->SetHeartsHalves(5);
+  const Ref<TileObject> chest = game.Place("Enviro_Blockers/AdvertisChest", {4, 0});
+  chest->OnTouchAction();
+  ConversationManager::Instance()->onConversationEvent("samronchest_advertis_no");
+  EXPECT_FALSE(chest->dead);
+  ConversationManager::Instance()->onConversationEvent("samronchest_advertis_yes");
+  game.Run(0.3s);
+  EXPECT_TRUE(chest->dead);
+  EXPECT_EQ(game.Hero()->GetHeartsHalves(), 2);
+}
+
+TEST(Sign, TellsTheTextThatItsChamberGaveIt) {
+  Playtest game(
+      Yard("p: {id: Enviro_Blockers/Plate, textKey: pedestal_nocollectable}", {"......", ".@..p.", "......"}));
+  Reenter(game);
+  game.Tap(game.Find("Enviro_Blockers/Plate"));
+  ASSERT_TRUE(game.RunUntil(IsTalking));
+  EXPECT_THAT(ConversationManager::GetText(), testing::HasSubstr("pedestal_nocollectable"));
+}
+
 TEST(QueenStatue, RevivesTheGuardsAroundItWhileTheRecipeIsSought) {
   Playtest game(Yard("Q: Enviro_Blockers/StatueQueen, e: Enemies/Sandbag", {"Q.e......e", "@........."}));
   const auto deaths = [&] {

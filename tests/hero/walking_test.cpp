@@ -108,7 +108,7 @@ TEST(Portal, OpensWhereHeCanWalkAndTakesHimAway) {
 }
 
 TEST(Portal, LeadsToTheOutroAndTakesTheKeyWhileThatQuestIsCurrent) {
-  Playtest game({.chamber = "arena"});
+  Playtest game({.chamber = "arena", .files = {{"Scenes/outro_1.yaml", "children: {}"}}});
   *QuestManager::currentQuest = QuestManager::GetQuestWith(QuestId::kUseKey);
   Player::AddItemToInventory("Items/KeySamronGateKey1", 1);
   game.Hero()->StartCreatePortalSequence("chamber_town");
