@@ -26,6 +26,10 @@ constexpr float kCellSize = 1 / kArtPixelsPerUnit;
 
 constexpr Color kWallColor{1, 1, 1, 0.4f};
 constexpr Color kVoidColor{0, 0, 0, 0.5f};
+constexpr Color kGrassColor{0.85f, 1, 0.55f, 1};
+constexpr Color kPathColor{0.58f, 0.53f, 0.31f, 1};
+constexpr Color kRockColor{0.75f, 0.62f, 0.45f, 1};
+constexpr float kFrameMargin = 1.2f;
 
 constexpr float kScalePerSpareCell = 0.12f;
 constexpr float kSmallestScale = 12;
@@ -42,11 +46,18 @@ Color ColorOf(const Tile& tile) {
   return tile.elementId == kEmptyTileId || tile.elementId == "Tiles/BarrierInvisible" ? kVoidColor : kClear;
 }
 
+Color FloorColorOf(const Tile& tile) {
+  if (tile.isBlocker) return tile.IsBarrier() ? kClear : kRockColor;
+  return tile.elementId == kEmptyTileId ? kGrassColor : kPathColor;
+}
+
 }  // namespace
 
 void IngameMap::Describe(Fields& fields) {
   fields("mapSpriteRenderer", mapSpriteRenderer);
   fields("mapPivotSpriteRenderer", mapPivotSpriteRenderer);
+  fields("floorSpriteRenderer", floorSpriteRenderer);
+  fields("frameSpriteRenderer", frameSpriteRenderer);
   fields("playerMarkSpriteRenderer", playerMarkSpriteRenderer);
   fields("doorMarkTemplate", doorMarkTemplate);
   fields("questMarkTemplate", questMarkTemplate);
@@ -63,6 +74,7 @@ void IngameMap::OnCreated() {
 void IngameMap::SetVisible(bool visible) {
   isVisible = visible;
   mapSpriteRenderer->GetNode().SetActive(visible && preparingDone);
+  frameSpriteRenderer->SetEnabled(visible && preparingDone);
   if (visible) firstViewUpdateQuestMarkers = true;
 }
 
@@ -77,15 +89,20 @@ void IngameMap::PrepareMapTexture() {
 
 Sequence IngameMap::PrepareSequence() {
   Image image(kCells, kCells);
+  Image floor(kCells, kCells);
   for (int x = 0; x < kCells; ++x) {
     for (int y = 0; y < kCells; ++y) {
-      if (const auto tile = World::GetTileAtTiledPosition(x, y)) image.SetPixel(x, y, ColorOf(*tile));
+      const auto tile = World::GetTileAtTiledPosition(x, y);
+      if (!tile) continue;
+      image.SetPixel(x, y, ColorOf(*tile));
+      floor.SetPixel(x, y, FloorColorOf(*tile));
     }
     if (x % kColumnsPerFrame == 0) co_await NextFrame();
   }
   mapTexture = Texture(std::move(image), TextureFilter::Point);
   mapSpriteRenderer->sprite = Sprite(mapTexture);
   mapSpriteRenderer->color = kWhite;
+  floorSpriteRenderer->sprite = Sprite(Texture(std::move(floor), TextureFilter::Point));
   FitToChamber();
   MarkDoors();
   preparingDone = true;
@@ -102,6 +119,7 @@ void IngameMap::FitToChamber() {
   offset = -kCellSize * Vec2((low + high) / 2 - kCentreCell) - Vec2(kShiftLeft / scale, 0);
 
   mapPivotSpriteRenderer->SetLocalScale(scale);
+  frameSpriteRenderer->size = Vec2(high - low + 1) * kCellSize * scale + kFrameMargin;
   mapSpriteRenderer->GetNode().SetLocalPosition(offset);
   playerMarkSpriteRenderer->GetNode().SetLocalScale(kHeroMarkSize / scale);
 }

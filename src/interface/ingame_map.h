@@ -24,6 +24,9 @@ class IngameMap : public SingletonBehaviour<IngameMap> {
 
   Ref<SpriteRenderer> mapSpriteRenderer;
   Ref<Node> mapPivotSpriteRenderer;
+  /// The picture is see-through, so it lies on the chamber's floor plan, and that on a sheet of paper.
+  Ref<SpriteRenderer> floorSpriteRenderer;
+  Ref<SpriteRenderer> frameSpriteRenderer;
   Ref<SpriteRenderer> playerMarkSpriteRenderer;
   Ref<SpriteRenderer> doorMarkTemplate;
   Ref<SpriteRenderer> questMarkTemplate;
