@@ -28,7 +28,7 @@ constexpr Color kWallColor{1, 1, 1, 0.4f};
 constexpr Color kVoidColor{0, 0, 0, 0.5f};
 constexpr Color kGrassColor{0.85f, 1, 0.55f, 1};
 constexpr Color kPathColor{0.58f, 0.53f, 0.31f, 1};
-constexpr Color kRockColor{0.75f, 0.62f, 0.45f, 1};
+constexpr Color kRockColor{0.2f, 0.17f, 0.2f, 1};
 constexpr float kFrameMargin = 1.2f;
 
 constexpr float kScalePerSpareCell = 0.12f;
