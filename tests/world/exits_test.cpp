@@ -11,6 +11,7 @@
 namespace grubbin {
 namespace {
 
+using testing::HasSubstr;
 using State = TileObject_StartExit::State;
 
 Ref<TileObject_StartExit> Exit(std::string_view linkId) { return World::Instance()->GetExitWith(linkId); }
@@ -101,6 +102,20 @@ TEST(Exits, ThePortalClosesBehindTheHeroAndAPadPlayerGetsCarrots) {
   EXPECT_FALSE(game.Hero()->IsGamePlayPaused() || game.Hero()->inputBlockers.Has("remove_townfart"));
   game.Run(8s);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 5);
+}
+
+TEST(Exits, TheWayToTheOutroEndsTheChapterAndTheSlotResumesInTown) {
+  Playtest game(InRoom("..o../...../..@..", "o: {id: Exits/ExitHole, linkId: out}"));
+  Exit("out")->changeSceneOnExit = "empty";
+  Player::AddItemToInventory("Items/MagicRecipe", 1);
+  *QuestManager::currentQuest = QuestManager::GetQuestWith(QuestId::kUseKey);
+  QuestManager::GetCurrentQuest()->MakeMeReadyToComplete();
+
+  game.Tap(Exit("out"));
+  ASSERT_TRUE(game.RunUntilScene("empty"));
+  EXPECT_THAT(game.Record("slot1.header"), testing::AllOf(HasSubstr("currentChamber=chamber_town\n"),
+                                                          HasSubstr("currentQuest=ChapterOneFinished\n"),
+                                                          testing::Not(HasSubstr("MagicRecipe"))));
 }
 
 TEST(KeyGate, HatchesTheBossShutsThePassageAndStaysBeaten) {

@@ -1,6 +1,9 @@
+#include "economy/upgrade_shop_screen.h"
+#include "economy/upgrade_slot.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/poop.h"
 #include "test_chambers.h"
+#include "world/tile_object_animations.h"
 #include "world/tile_object_collider.h"
 #include "world/tile_object_interface.h"
 
@@ -68,6 +71,35 @@ TEST(TileObjects, OverlappingHurtsKillOnceAfterTheFlashEvenWhenTheAttackerIsGone
   EXPECT_NEAR(game.TimeUntil([victim] { return victim->dead; }), 0.12f, 0.03f);
   game.Run(1s);
   EXPECT_EQ(deaths, 1);
+}
+
+TEST(TileObjects, APoopAddsTheWholePartOfItsUpgrade) {
+  Playtest game(InRoom("@.x"));
+  const Ref<TileObject> poop = game.AddPoop(kPoop);
+  UpgradeShopScreen::Instance()->GetUpgradeSlot("ApoopAttack")->valuePerLevel[0] = 1.9f;
+  for (const int left : {1, 0}) {
+    game.Find(kCrate)->Hurt(1, poop);
+    EXPECT_EQ(game.Find(kCrate)->hp, left);
+  }
+}
+
+TEST(TileObjects, EachStrikeHitsOnceAndAPauseHoldsTheNext) {
+  Playtest game(InRoom("@...x"));
+  const Ref<TileObjectAnimations> attacks = game.AddPoop(kPoop)->attackAnimations;
+  game.Run(2s);
+  GameplayTarget target;
+  target.SetTileObject(game.Find(kCrate));
+  int hits = 0;
+  attacks->StartAttackingAnimation(
+      target, {.attackInterval = 0.5f, .attackEvent = [&hits](GameplayTarget&) { ++hits; }, .attackCount = 3});
+
+  game.TimeUntil([&hits] { return hits == 1; });
+  game.Hero()->AddPauseGameplayBlocker("test");
+  game.Run(5s);
+  EXPECT_EQ(hits, 1);
+  game.Hero()->RemovePauseGameplayBlocker("test");
+  game.TimeUntil([attacks] { return !attacks->IsAttackingAnimationInProgress(); });
+  EXPECT_EQ(hits, 3);
 }
 
 TEST(TileObjects, HurtsWaitOutAPauseUnlessSilentAndSpareTheImmortal) {
