@@ -113,9 +113,9 @@ TEST(Exits, TheWayToTheOutroEndsTheChapterAndTheSlotResumesInTown) {
 
   game.Tap(Exit("out"));
   ASSERT_TRUE(game.RunUntilScene("empty"));
-  EXPECT_THAT(game.Record("slot1.header"), testing::AllOf(HasSubstr("currentChamber=chamber_town\n"),
-                                                          HasSubstr("currentQuest=ChapterOneFinished\n"),
-                                                          testing::Not(HasSubstr("MagicRecipe"))));
+  EXPECT_THAT(game.Record("slot1.header"),
+              testing::AllOf(HasSubstr("currentChamber=chamber_town\n"), HasSubstr("currentQuest=ChapterOneFinished\n"),
+                             testing::Not(HasSubstr("MagicRecipe"))));
 }
 
 TEST(KeyGate, HatchesTheBossShutsThePassageAndStaysBeaten) {
