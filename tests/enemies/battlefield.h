@@ -8,7 +8,9 @@
 #include "enemies/enemy.h"
 #include "hero/player.h"
 #include "interface/big_particle.h"
+#include "interface/ingame_interface.h"
 #include "story/quest_manager.h"
+#include "story/quest_subscreen.h"
 #include "support/game/playtest.h"
 #include "world/tile_object_modificators.h"
 #include "world/world.h"
@@ -64,6 +66,7 @@ class Battlefield : public testing::Test {
   static void JumpToQuest(std::string_view id) {
     QuestManager::LoadQuests();
     QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(id), true);
+    IngameInterface::Instance()->questSubscreen->ForceHide();
   }
 
   static int Particles(const std::string& name) {
