@@ -31,6 +31,12 @@ void ShopScreenExtension::SetSlotsMinMaxOffsets(const std::vector<Ref<ShopSlot>>
   }
   xOffsetMax = first;
   xOffsetMin = (halfWidth + distanceBetweenSlots) / 2 - place.x - first;
+
+  // A strip that fits on the screen stands in its middle, whatever the aspect.
+  const float width = place.x - first;
+  const float centreAtRest = std::max(xOffsetMin, xOffsetMax) + first + (width - distanceBetweenSlots) / 2;
+  Node& shelf = *strip->Parent();
+  shelf.SetLocalPosition({width < 2 * halfWidth ? -centreAtRest : 0, shelf.LocalPosition().y});
 }
 
 void ShopScreenExtension::ResetOffset() {

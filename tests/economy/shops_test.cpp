@@ -102,7 +102,8 @@ TEST(ScrollShop, AFirstScrollShowsItsCardAndChargesTheButton) {
   Open(game, "scrolls");
   const auto shop = ScrollShopScreen::Instance();
   const auto slot = shop->scrollShopSlots.at(1);
-  // A strip that fits on the screen does not move.
+  // A strip that fits on the screen stands in the middle and does not move.
+  EXPECT_NEAR(Playtest::PixelOf(slot->GetNode()).x, 640, 1);
   const float offset = shop->shopScreenExtension->xOffset;
   shop->shopScreenExtension->UpdateOffset(4, false);
   EXPECT_EQ(shop->shopScreenExtension->xOffset, offset);
