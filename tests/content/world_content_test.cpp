@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "hero/poop.h"
+#include "interface/world_map_markers.h"
 #include "support/game/playtest.h"
 #include "world/backgrounds.h"
 #include "world/chamber.h"
@@ -89,7 +90,10 @@ void ExpectNamedPlaces(const World& world) {
   EXPECT_FALSE(world.GetExitWith(kSaveLink));
   EXPECT_TRUE(world.myChamberLow->cutsceneWithHiddenPoops || world.GetWorldHelper("QuestsAllRest"));
   EXPECT_TRUE(id != kTutorialChamberId || (world.GetExitWith(kRestartLink) && world.GetWorldHelper("restart")));
-  EXPECT_TRUE(id != kTownChamberId || world.GetStartingObjectWith(kTownfartLink));
+  for (const Ref<TownfartMarkerCondition>& point :
+       Resources::LoadTemplate("Interface/Interface")->GetComponentsInChildren<TownfartMarkerCondition>()) {
+    EXPECT_TRUE(point->Name() != id || world.GetStartingObjectWith(kTownfartLink)) << "it is on the world map";
+  }
   if (world.GetTileObjectWith<TileObject_ExitGateWithKeys>()) {
     EXPECT_TRUE(world.GetWorldHelper("BossAppear") && world.GetExitWith("gate") &&
                 world.GetTileObjectWith<TileObject_BossButtcrawlerEgg>());
@@ -130,6 +134,7 @@ TEST(WorldContent, EveryTileObjectKeepsToTheRules) {
   const TestEngine engine({}, GameComponents());
   for (const Ref<TileObject>& object : Resources::LoadAll<TileObject>("Elements")) {
     SCOPED_TRACE(object->elementId);
+    EXPECT_THAT(object->elementId, testing::MatchesRegex("[A-Za-z0-9_/]+"));
     ExpectRightLayers(*object);
 
     const bool blocker = object->elementId == "Others/ArtificialBlocker";
