@@ -1,0 +1,265 @@
+#include "core/global_settings.h"
+#include "core/input_manager.h"
+#include "core/music_manager.h"
+#include "core/my_music.h"
+#include "core/texts_from_csv.h"
+#include "economy/inventory_screen.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "front_end/buttons/adventure_buttons.h"
+#include "front_end/buttons/setting_buttons.h"
+#include "front_end/buttons/slot_buttons.h"
+#include "front_end/menu_adventures_screen.h"
+#include "front_end/menu_button_switcher.h"
+#include "front_end/menu_slots_screen.h"
+#include "front_end/titlescreen.h"
+#include "interface/fade_manager.h"
+#include "interface/ingame_popup.h"
+#include "saves/save_slots_manager.h"
+#include "support/game/story.h"
+#include "support/game/yard.h"
+
+namespace grubbin {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Vec2 kEmptyPixel{640, 8};
+
+Ref<Titlescreen> Title() { return Titlescreen::Instance(); }
+Ref<MenuSlotsScreen> Slots() { return Title()->slotsScreenInstance; }
+Ref<MenuOptionsScreen> Options() { return Title()->optionsScreenInstance; }
+Ref<MenuButton> Focus() { return (*MenuButtonSwitcher::selectedMenuButton)->myMenuButton; }
+
+template <class Button>
+Ref<Button> ButtonIn(Ref<Node> popup) {
+  return popup->GetComponentInChildren<Button>();
+}
+
+/// From the first frames of the scene "menu".
+void OpenMainMenu(Playtest& game) {
+  const auto confirm = [&game](Vec2 pixel) {
+    InputManager::IsPad() ? game.Press(PadButton::AButtonPad) : game.TapPixel(pixel);
+    game.Run(1.2s);
+  };
+  ASSERT_TRUE(game.RunUntilScene("menu"));
+  game.Run(1.2s);
+  if (Title()->popupGDPRObject->IsActiveSelf()) {
+    confirm(Playtest::PixelOf(ButtonIn<MenuButton>(Title()->popupGDPRObject)->GetNode()));
+  }
+  confirm(kEmptyPixel);
+  ASSERT_TRUE(Title()->IsStartCompleted());
+}
+
+void Push(Playtest& game, PadAxis axis, float value, GameTime time = 0.5s) {
+  InputFeed::SetPadAxis(axis, value);
+  game.Run(time);
+  InputFeed::SetPadAxis(axis, 0);
+  game.Step(2);
+}
+
+TEST(Title, AFreshInstallAsksForConsentInTheDarkAndThenSlidesToTheMenu) {
+  Playtest game({.scene = "menu"});
+  game.Run(1.5s);
+  game.TapPixel(kEmptyPixel);
+  EXPECT_FALSE(Title()->startInProgress);
+  EXPECT_EQ(FadeManager::Instance()->fadePlainSpriteRenderer->color.a, 1);
+  EXPECT_NEAR(MusicManager::Instance()->GetMyMusicWith("menu")->audioSource->Time(), 46.3f + 1.55f, 0.15f);
+
+  game.Tap(Title()->privacyPolicyMeshObject->Find("Privacy"));
+  EXPECT_TRUE(Title()->privacyPolicyObject->IsActiveInHierarchy());
+  game.Tap(Title()->menuButtonClosePrivacyPolicy);
+  game.Tap(ButtonIn<MenuButton>(Title()->popupGDPRObject));
+  EXPECT_THAT(game.Record("settings"), HasSubstr("adsConsent=1"));
+  game.Run(1.1s);
+  EXPECT_EQ(FadeManager::Instance()->fadePlainSpriteRenderer->color.a, 0);
+
+  game.TapPixel(kEmptyPixel);
+  EXPECT_NEAR(game.TimeUntil([] { return Title()->IsStartCompleted(); }), 0.95f, 0.08f);
+  EXPECT_NEAR(Camera::Main()->GetNode().Position().y, -11.34f, 0.001f);
+}
+
+TEST(Title, AStoredRefusalAndAnUnknownLanguageOpenItWithoutAQuestion) {
+  PlaytestOptions options{.scene = "menu"};
+  options.services.store->committed["settings"] = "language=xx\nadsConsent=2\n";
+  options.services.Restart();
+  Playtest game(options);
+  game.Run(0.5s);
+  game.TapPixel(kEmptyPixel);
+  EXPECT_FALSE(Title()->startInProgress) << "The first second takes no taps.";
+  EXPECT_FALSE(Title()->popupGDPRObject->IsActiveSelf());
+  EXPECT_EQ(game.Fakes().adverts->consent, false);
+}
+
+TEST(Slots, ASecondGameInheritsNothingAndTheFirstStillResumes) {
+  Playtest game({.chamber = "arena", .squad = {kBasicPoop}});
+  Player::CollectCoins(25);
+  Player::AddItemToInventory(kCarrot, 4);
+  const auto options = InventoryScreen::Instance()->optionsScreenInstance;
+  const auto returnToTitle = [&] {
+    options->Show();
+    game.Tap(options->buttonMainMenu);
+    game.Run(0.3s);
+    game.Tap(IngamePopup::Instance()->acceptButton);
+    OpenMainMenu(game);
+  };
+  returnToTitle();
+  game.Tap(Title()->menuButtonStartButton);
+  EXPECT_THAT(Slots()->buttonSlot[0]->statusText->text, HasSubstr("25"));
+
+  game.Tap(Slots()->buttonSlot[1]);
+  EXPECT_NEAR(game.TimeUntil([] { return Stage::SceneName() == "intro"; }), 0.6f, 0.06f);
+  game.TapPixel(kEmptyPixel);
+  game.TapPixel(kEmptyPixel);
+  EXPECT_NEAR(game.TimeUntil([] { return Stage::SceneName() == "loading"; }), 0.5f, 0.1f);
+  ASSERT_TRUE(game.RunUntil([] { return !ConversationOnScreen().empty(); }, 20s));
+  Listen(game);
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_tutorial"));
+  EXPECT_EQ(Player::GetCollectedCoins() + Held(kCarrot) + Count(game.Hero()->myPoops), 0);
+  EXPECT_EQ(game.Hero()->GetHeartsHalves(), 5);
+
+  returnToTitle();
+  game.Tap(Title()->menuButtonStartButton);
+  game.Tap(Slots()->buttonSlot[0]);
+  ASSERT_TRUE(game.RunUntilInChamber("arena"));
+  EXPECT_EQ(Player::GetCollectedCoins(), 25);
+}
+
+TEST(Slots, HoldingOneAsksToDeleteItAndThatTouchCannotAnswer) {
+  Playtest game({.chamber = "arena"});
+  game.QuitAndRestart();
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonStartButton);
+  const auto slot = Slots()->buttonSlot[0];
+  game.Press(Playtest::PixelOf(slot->GetNode()));
+  EXPECT_NEAR(game.TimeUntil([] { return Slots()->IsPopupOpen(); }), 3, 0.1f);
+
+  const auto accept = ButtonIn<MenuButton_DeleteSlotAccept>(Slots()->popupObject);
+  game.DragTo(Playtest::PixelOf(accept->GetNode()));
+  game.Release();
+  game.Run(0.2s);
+  ASSERT_TRUE(Slots()->IsPopupOpen());
+
+  game.Tap(accept);
+  EXPECT_EQ(game.Record("slot1.header") + game.Record("slot1.arena"), "");
+  game.Run(1s);
+  EXPECT_EQ(Stage::SceneName(), "menu");
+  EXPECT_EQ(slot->emptyText->text, Localised("menu_slotempty"));
+  EXPECT_EQ(slot->frameSpriteRenderers.at(0)->progress, 0);
+}
+
+TEST(Slots, TheErrorOfATransferKeepsTheSlotsUnderItOff) {
+  PlaytestOptions options{.scene = "menu"};
+  options.services.cloud->canSignIn = false;
+  Playtest game(options);
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonStartButton);
+  game.Tap(Slots()->buttonSaveToCloud);
+  game.Tap(ButtonIn<MenuButton_DeleteSlotAccept>(Slots()->popupObject));
+  game.Run(1s);
+  EXPECT_THAT(Slots()->popupText->text, HasSubstr("(100)"));
+
+  game.Tap(Slots()->buttonSlot[1]);
+  game.Tap(ButtonIn<MenuButton_DeleteSlotAccept>(Slots()->popupObject));
+  game.Run(1s);
+  EXPECT_EQ(Stage::SceneName(), "menu");
+  EXPECT_FALSE(Slots()->IsPopupOpen());
+  EXPECT_TRUE(Slots()->buttonSlot[1]->IsEnabled());
+}
+
+TEST(Options, ChangesActAtOnceAreStoredOnClosingAndSurviveARestart) {
+  Playtest game({.scene = "menu"});
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonOptions);
+  const auto pixelOn = [](Ref<MenuButton> slider, float share) {
+    const Rect way = slider.As<MenuButton_SoundVolume>()->volumeCollider->Bounds();
+    return Playtest::PixelOf(Vec2(Lerp(way.min.x, way.max.x, share), way.Centre().y));
+  };
+  game.Press(pixelOn(Options()->musicVolume, 0.5f));
+  game.DragTo(pixelOn(Options()->soundVolume, 0.1f));
+  game.DragTo(kEmptyPixel);
+  game.Release();
+  EXPECT_NEAR(Mixer::Decibels("musicVol"), -6.02f, 0.05f);
+  EXPECT_EQ(GlobalSettings::SoundsVolume(), 1) << "A drag keeps to its own slider.";
+  game.TapPixel(pixelOn(Options()->soundVolume, 0.25f));
+  for (const auto& control : {Options()->menuButtonLanguagesCarousel, Options()->adsTrackingToggle, Options()->controlsToggle}) {
+    game.Tap(control);
+  }
+
+  const int commits = game.Fakes().store->commits;
+  game.Tap(Options()->buttonBackToMenu);
+  game.Run(4s);
+  EXPECT_EQ(game.Fakes().store->commits, commits + 1);
+  game.QuitAndRestart();
+  EXPECT_NEAR(GlobalSettings::MusicVolume(), 0.5f, 0.01f);
+  EXPECT_NEAR(GlobalSettings::SoundsVolume(), 0.25f, 0.01f);
+  EXPECT_EQ(GlobalSettings::Language(), "de");
+  EXPECT_EQ(GlobalSettings::AdsConsent(), GDPRConsent::Deny);
+  EXPECT_EQ(GlobalSettings::ControlsType(), InputType::Touch);
+}
+
+TEST(Pad, OnePushIsOneStepAndTheOptionsRememberTheirFocusAndVolume) {
+  Playtest game({.scene = "menu", .controls = InputType::Pad});
+  OpenMainMenu(game);
+  Push(game, PadAxis::VerticalLeftPad, -1);
+  EXPECT_EQ(Focus(), Title()->menuButtonAdventures);
+  Push(game, PadAxis::DPADVerticalPad, -1);
+  game.Press(PadButton::AButtonPad);
+  ASSERT_TRUE(Options()->IsVisible());
+
+  Push(game, PadAxis::VerticalLeftPad, 1);
+  ASSERT_EQ(Focus(), Options()->soundVolume);
+  Push(game, PadAxis::LTButtonPad, 1, 0.28s);
+  EXPECT_NEAR(GlobalSettings::SoundsVolume(), 0.7f, 0.001f);
+  game.Press(PadButton::BButtonPad);
+  game.Run(4s);
+  EXPECT_THAT(game.Record("settings"), HasSubstr("soundsVolume=0."));
+
+  game.Press(PadButton::AButtonPad);
+  EXPECT_EQ(Focus(), Options()->soundVolume);
+}
+
+TEST(Pad, AShortPressStartsASlotOnceAndALongOneAsksToDeleteIt) {
+  Playtest game({.scene = "menu", .controls = InputType::Pad});
+  OpenMainMenu(game);
+  game.Press(PadButton::AButtonPad);
+  game.Step(2);
+  InputFeed::SetPadButton(PadButton::AButtonPad, true);
+  EXPECT_NEAR(game.TimeUntil([] { return Slots()->IsPopupOpen(); }), 3, 0.1f);
+  InputFeed::SetPadButton(PadButton::AButtonPad, false);
+  game.Run(0.2s);
+  game.Press(PadButton::BButtonPad);
+  game.Run(0.6s);
+
+  game.Press(PadButton::AButtonPad);
+  Push(game, PadAxis::HorizontalLeftPad, 1, 0.1s);
+  game.Press(PadButton::AButtonPad);
+  ASSERT_TRUE(game.RunUntilScene("intro"));
+  EXPECT_EQ(SaveSlotsManager::Instance()->GetCurrentSlotNumber(), 1);
+}
+
+TEST(Adventures, AnAnnouncedOneOnlyShakesAndAnAvailableOneStartsAfterItsNotice) {
+  Playtest game({.scene = "menu"});
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonAdventures);
+  game.Tap(Slots()->buttonSlot[2]);
+  const auto screen = Title()->adventuresScreenInstance;
+  game.Tap(screen->adventureList.at(1));
+  EXPECT_FALSE(screen->popupObject->IsActiveSelf());
+
+  screen->adventureList[0].As<MenuButton_StartAdventureSlot>()->adventureStartChamberId = "arena";
+  game.Tap(screen->adventureList[0]);
+  game.Tap(screen->buttonBackToMainMenu);
+  ASSERT_TRUE(screen->popupObject->IsActiveSelf());
+  game.Tap(screen->popupBetaAcceptButton);
+  EXPECT_NEAR(game.TimeUntil([] { return Stage::SceneName() == "main"; }), 0.6f, 0.06f);
+  EXPECT_TRUE(game.RunUntilInChamber("arena", 3s));
+  EXPECT_TRUE(SaveSlotsManager::Instance()->IsAdventureRunning());
+}
+
+}  // namespace
+}  // namespace grubbin

@@ -1,0 +1,175 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "interface/camera_manager.h"
+#include "interface/ingame_interface.h"
+#include "story/character_duck_in_stars.h"
+#include "story/ingame_quest_tracking.h"
+#include "story/quest_manager.h"
+#include "story/quest_subscreen.h"
+#include "support/game/story.h"
+#include "support/game/yard.h"
+
+namespace grubbin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Ref<QuestSubscreen> Scroll() { return IngameInterface::Instance()->questSubscreen; }
+
+std::vector<Ref<TileObject>> MarkedTargets() {
+  std::vector<Ref<TileObject>> targets;
+  for (const auto& entry : QuestManager::GetCurrentQuest()->questTrackingEntries) {
+    if (!entry->hidden) targets.push_back(entry->tileObject);
+  }
+  return targets;
+}
+
+void ExpectNothingHeld(const Playtest& game) {
+  EXPECT_THAT(game.Hero()->inputBlockers.Tokens(), testing::IsEmpty());
+  EXPECT_THAT(game.Hero()->gameplayBlokcers.Tokens(), testing::IsEmpty());
+  EXPECT_THAT(IngameInterface::Instance()->visibleBlockers.Tokens(), testing::IsEmpty());
+  EXPECT_FALSE(CameraManager::Instance()->blockCamera);
+}
+
+TEST(QuestScroll, ANewQuestWaitsForTheTalkOpensInTheMiddleAndLeavesNothingHeld) {
+  Playtest game({.chamber = "arena"});
+  JumpToQuest("TalkWithTombutt");
+  game.Place("Characters/TomButt", {3, 0})->OnTouchTileObject();
+  QuestManager::SetNextQuestAsCurrent(QuestManager::GetQuestWith("TalkWithButtadiel"));
+  Listen(game);
+  ASSERT_TRUE(game.RunUntil([] { return !CameraManager::Instance()->moveInProgress; }));
+  EXPECT_NEAR(game.TimeUntil([] { return Scroll()->showInProgress; }), 0.2f, 0.06f);
+
+  const Ref<Node> paper = Scroll()->meshSceneObject;
+  EXPECT_EQ(paper->LocalPosition(), Vec2(0, -4.7f));
+  EXPECT_FLOAT_EQ(paper->LocalScale().x, 1.15f);
+  EXPECT_NEAR(game.TimeUntil([] { return Scroll()->waitToHideInProgress; }), 0.73f, 0.06f);
+  game.TapPixel({640, 200});
+  game.Run(1s);
+  EXPECT_FALSE(game.Hero()->IsInputEnabled()) << "The first half second ignores taps.";
+
+  game.TapPixel({640, 200});
+  EXPECT_NEAR(game.TimeUntil([&] { return game.Hero()->IsInputEnabled(); }), 0.35f, 0.08f);
+  EXPECT_NEAR(paper->LocalPosition().y, 0, 0.01f);
+  EXPECT_NEAR(game.TimeUntil([] { return !Scroll()->IsVisible(); }), 8.73f, 0.1f);
+  ExpectNothingHeld(game);
+}
+
+TEST(QuestScroll, ThePadsOptionsCutItShortAndTheNextOneStillOpens) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith("TalkWithBowl"));
+  ASSERT_TRUE(game.RunUntil([] { return Scroll()->showInProgress; }));
+  game.Press(PadButton::OptionsButtonPad);
+  EXPECT_FALSE(Scroll()->IsVisible());
+  game.Run(0.3s);
+  game.Press(PadButton::BButtonPad);
+  game.Run(0.3s);
+  ExpectNothingHeld(game);
+
+  Scroll()->ShowQuest(QuestManager::GetCurrentQuest());
+  ASSERT_TRUE(game.RunUntil([] { return Scroll()->showInProgress; }));
+  EXPECT_EQ(Scroll()->meshSceneObject->LocalPosition(), Vec2(0));
+}
+
+TEST(Quests, LeavingForTheTitleStopsWhatTheyWereDoing) {
+  Playtest game({.chamber = "arena"});
+  const auto quest = QuestManager::GetQuestWith("TalkWithBowl");
+  quest->delayToShowNextQuest = 1;
+  QuestManager::SetFirstCurrentQuest(quest);
+  quest->MakeMeCompleted();
+  Stage::LoadScene("menu");
+  game.Run(3s);
+  EXPECT_EQ(CurrentQuestId(), "TalkWithBowl");
+  EXPECT_FALSE(Scroll()->IsVisible());
+}
+
+TEST(Quests, ItemsAreCollectedAndHandedOverBeforeTheSave) {
+  Playtest game(Yard("f: Items/Flower, L: Characters/Lorella", {"L.@......f", "........ff"}));
+  JumpToQuest("FindFlowers");
+  const auto flowers = game.FindAll("Items/Flower");
+  game.Teleport(flowers.back()->GetPosition());
+  ASSERT_TRUE(game.RunUntil([] { return CurrentQuestId() == "GiveFlowersToLorella"; }));
+
+  Player::ConsumeItem("Items/Flower", 1, false);
+  game.Find("Characters/Lorella")->OnTouchTileObject();
+  EXPECT_EQ(CurrentQuestId(), "GiveFlowersToLorella");
+  Player::AddItemToInventory("Items/Flower", 1);
+  QuestManager::GetCurrentQuest()->OnStartConversationQuest(game.Find("Characters/Lorella"));
+  EXPECT_EQ(Held("Items/Flower"), 0);
+  EXPECT_THAT(game.Record("slot1.header"), HasSubstr("currentQuest=TalkWithButtdalf2"));
+  EXPECT_THAT(game.Record("slot1.header"), testing::Not(HasSubstr("Items/Flower:3")));
+}
+
+TEST(Quests, AnItemQuestWhoseItemIsHeldHandsOverAsItStarts) {
+  Playtest game({.chamber = "arena"});
+  JumpToQuest("TalkWithTombutt");
+  Player::AddItemToInventory("Items/Symphony", 1);
+  QuestManager::GetCurrentQuest()->MakeMeCompleted();
+  EXPECT_EQ(CurrentQuestId(), "GiveSymphonyToTombutt");
+  EXPECT_THAT(game.Record("slot1.header"), HasSubstr("FindSymphony:2"));
+}
+
+TEST(Quests, TheWellIsTouredAndOnlyItsNearestBasketIsMarked) {
+  PlaytestOptions options{.chamber = "arena"};
+  options.files = {{"Chambers/chamber_wild_well.yaml", R"(
+backgrounds: [Backgrounds/Cave]
+legend:
+  "1": [Enviro_Blockers/SocksBasket, {id: Others/Helper, helperName: Basket1}]
+  "2": [Enviro_Blockers/SocksBasket, {id: Others/Helper, helperName: Basket2}]
+  "3": [Enviro_Blockers/SocksBasket, {id: Others/Helper, helperName: Basket3}]
+grid: |
+  1.....@..2...3
+)"}};
+  Playtest game(options);
+  JumpToQuest("EnterWell");
+  World::Instance()->ChangeScene("chamber_wild_well", "start", Vec2(0));
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_wild_well", 30s));
+  EXPECT_EQ(CurrentQuestId(), "DirtyWater");
+  EXPECT_EQ(Held("Items/KeyWell"), 1);
+
+  const auto baskets = game.FindAll("Enviro_Blockers/SocksBasket");
+  for (const int nearest : {1, 0, 2}) {
+    ASSERT_THAT(MarkedTargets(), ElementsAre(baskets[nearest]));
+    baskets[nearest]->Kill();
+  }
+  EXPECT_TRUE(game.RunUntil([] { return CurrentQuestId() == "TalkWithButtadiel2"; }));
+}
+
+TEST(QuestTracking, AnArrowAtTheEdgeGivesWayToAnIconThatShrinksNearby) {
+  Playtest game(Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"}));
+  JumpToQuest("TalkWithBowl");
+  game.Run(1s);
+  const auto marker = IngameInterface::Instance()->GetQuestTrackingList().at(0);
+  const Node& arrow = marker->arrowSpriteRenderer->GetNode();
+  const Node& icon = marker->iconSpriteRenderer->GetNode();
+  ASSERT_TRUE(arrow.IsActiveInHierarchy());
+  EXPECT_NEAR(arrow.Position().x, Camera::Main()->View().max.x - 0.105f, 0.02f);
+  EXPECT_NEAR(std::sin(Radians(arrow.Rotation())), 1, 0.01f) << "Drawn pointing down, it must point right.";
+
+  const Vec2 target = marker->GetMyEntry()->GetPosition();
+  for (const auto& [distance, scale] : {std::pair{8.5f, 1.0f}, {6.5f, 0.5f}, {5.5f, 0.0f}}) {
+    game.Teleport(target - Vec2(distance, 0));
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
+    EXPECT_NEAR(icon.LocalScale().x, scale, 0.03f) << distance;
+  }
+}
+
+TEST(Interlude, ItIsSavedPlaysAtTheNextExitAndLeadsOnToThatExitsChamber) {
+  Playtest game(Yard("o: {id: Exits/ExitHole, linkId: grosswoldfield, nextChamberName: chamber_road}", {".o.", "...", ".@."}));
+  JumpToQuest("KillAllButtcrawlers");
+  DismissScroll(game);
+  EXPECT_THAT(game.Record("slot1.header"), HasSubstr("duckInStars=duck_in_stars_1"));
+
+  game.Tap(game.Find("Exits/ExitHole"));
+  ASSERT_TRUE(game.RunUntil([&] { return game.ChamberId() == Character_DuckInStars::kChamberId; }));
+  EXPECT_THAT(Listen(game), ElementsAre("duck_in_stars_1"));
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_road"));
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), game.Find("Exits/ExitHole")->GetPosition()), 2);
+  EXPECT_FALSE(Character_DuckInStars::IsDuckInStarsCutscene());
+  EXPECT_EQ(game.Record("slot1.cutscene_duckinstars"), "");
+  ExpectNothingHeld(game);
+}
+
+}  // namespace
+}  // namespace grubbin

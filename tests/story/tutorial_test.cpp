@@ -1,0 +1,105 @@
+#include "chamber_objects/tile_object_helper.h"
+#include "enemies/enemy.h"
+#include "interface/ingame_button_poop.h"
+#include "interface/ingame_interface.h"
+#include "story/character_duck_tutorial.h"
+#include "story/quest_manager.h"
+#include "support/game/story.h"
+#include "support/game/yard.h"
+#include "world/building_altar.h"
+#include "world/tile_object_light.h"
+#include "world/tile_object_start_exit.h"
+
+namespace grubbin {
+namespace {
+
+using testing::ElementsAre;
+
+class Tutorial : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.StartSlot();
+    ASSERT_TRUE(game.RunUntilScene("intro"));
+    Stage::LoadScene("main");
+    ASSERT_TRUE(game.RunUntil([] { return !ConversationOnScreen().empty(); }, 20s));
+    EXPECT_THAT(Listen(game), ElementsAre("tutorial_start"));
+    ASSERT_TRUE(game.RunUntilPlayable());
+  }
+
+  void MeetTheFarmer() {
+    game.Teleport(World::Instance()->GetWorldHelper("ActivateHelper1")->GetPosition());
+    EXPECT_THAT(Listen(game), ElementsAre("grosswold_tutorial"));
+    EXPECT_EQ(game.Find("Enviroments/Scarecrow")->GetLight()->size, Vec2(12));
+    ASSERT_TRUE(game.RunUntil([] { return CurrentQuestId() == "KillAllButtcrawlers"; }, 20s));
+    DismissScroll(game);
+  }
+
+  static void KillTheCrawlers() {
+    for (const auto& enemy : Snapshot(World::Instance()->enemiesOnTheMap)) enemy->Kill();
+  }
+  static bool IsHoleOpen() {
+    return World::Instance()->GetExitWith("grosswoldfield")->state == TileObject_StartExit::State::Open;
+  }
+
+  Playtest game{{.scene = "menu"}};
+};
+
+TEST_F(Tutorial, ThreeCarrotsOpenTheGateAndThePoopButtonSurvivesAReload) {
+  EXPECT_TRUE(QuestManager::IsCompleted("Tutorial"));
+  const auto gate = game.Find("Enviro_Blockers/DoorStatue");
+  Player::AddItemToInventory(kCarrot, 2);
+  game.Run(1s);
+  EXPECT_FALSE(gate->IsDead());
+  Player::AddItemToInventory(kCarrot, 1);
+  ASSERT_TRUE(game.RunUntil([gate] { return gate->IsDead(); }));
+  ASSERT_TRUE(game.RunUntilPlayable());
+
+  game.Teleport(World::Instance()->GetTileObjectWith<Building_Altar>()->GetPosition() - Vec2(0, 1.3f));
+  for (int tap = 0; tap < 10 && ConversationOnScreen().empty(); ++tap) {
+    game.Run(1s);
+    if (ConversationOnScreen().empty()) game.TapPixel({640, 200});
+  }
+  EXPECT_THAT(Listen(game), ElementsAre("tutorial_first_poop"));
+  ASSERT_TRUE(game.RunUntil([] { return IngameInterface::Instance()->canPooExplainMeshShowing; }));
+
+  game.QuitAndResume();
+  game.Run(1s);
+  EXPECT_TRUE(IngameInterface::Instance()->buttonPoop->IsVisible());
+}
+
+TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {
+  MeetTheFarmer();
+  EXPECT_FALSE(IsHoleOpen());
+  EXPECT_FALSE(game.Find("Characters/GrosswoldTutorial")->IsVisible());
+  EXPECT_EQ(game.Find("Enviroments/Scarecrow")->GetLight()->size, Vec2(8));
+
+  const int loads = Stage::LoadCount();
+  Character_DuckTutorial::PlayerDeathHappen();
+  World::Instance()->RestartScene(true);
+  ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+  EXPECT_THAT(Listen(game), ElementsAre("tutorial_death"));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  EXPECT_FALSE(IsHoleOpen());
+
+  KillTheCrawlers();
+  ASSERT_TRUE(game.RunUntil(IsHoleOpen));
+  EXPECT_NEAR(game.TimeUntil([] { return CurrentQuestId() == "TalkWithGrosswold"; }), 1, 0.1f);
+  EXPECT_THAT(game.Record("slot1.header"), testing::HasSubstr("currentQuest=TalkWithGrosswold"));
+}
+
+TEST_F(Tutorial, ASlotSavedBeforeTheHandOverLoadsWithTheNextQuest) {
+  MeetTheFarmer();
+  KillTheCrawlers();
+  ASSERT_TRUE(game.RunUntil([] { return QuestManager::IsCompleted("KillAllButtcrawlers"); }));
+  game.QuitAndRestart();
+  ASSERT_THAT(game.Record("slot1.header"), testing::HasSubstr("currentQuest=KillAllButtcrawlers"));
+
+  game.StartSlot();
+  ASSERT_TRUE(game.RunUntil([&] { return !game.ChamberId().empty(); }));
+  DismissScroll(game);
+  EXPECT_EQ(CurrentQuestId(), "TalkWithGrosswold");
+  EXPECT_TRUE(IsHoleOpen());
+}
+
+}  // namespace
+}  // namespace grubbin
