@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "front_end/menu_button_switcher.h"
 #include "front_end/titlescreen.h"
+#include "story/character.h"
 #include "story/conversation_object.h"
 #include "story/conversations_list.h"
 #include "story/quest_ids.h"
@@ -93,6 +94,14 @@ TEST_F(StoryContent, EveryTextFitsTheCloudAndAQuestionIsOneText) {
   for (const char* question : {"bowl_shop", "fartham_play", "samronchest_advertis"}) {
     ASSERT_TRUE(list.Find(question));
     EXPECT_EQ(list.Find(question)->texts.size(), 1) << question;
+  }
+}
+
+// A base that names a plainer class after one that names a character adds a second object instead of merging.
+TEST_F(StoryContent, EveryCharacterIsOneObjectWithAPlaceForItsCloud) {
+  for (const auto& character : Resources::LoadAll<Character>("Elements")) {
+    EXPECT_EQ(character->GetNode().GetComponentsInChildren<TileObject>().size(), 1) << character->elementId;
+    EXPECT_TRUE(character->GetNode().Find("Helpers/ConversationPoint")) << character->elementId;
   }
 }
 

@@ -16,8 +16,11 @@ TEST(Cutscenes, EachPlaysToItsEndAndLeadsOn) {
     const char* next;
     float seconds;
   };
-  for (const auto& [scene, next, seconds] : {Case{"intro", "loading", 60}, {"outro_1", "menu", 58}, {"outro_2", "menu", 41.5f},
-                                             {"outro_final", "menu", 47}, {"save_explanation", "menu", 4.6f}}) {
+  for (const auto& [scene, next, seconds] : {Case{"intro", "loading", 60},
+                                             {"outro_1", "menu", 58},
+                                             {"outro_2", "menu", 41.5f},
+                                             {"outro_final", "menu", 47},
+                                             {"save_explanation", "menu", 4.6f}}) {
     Playtest game({.scene = scene});
     EXPECT_NEAR(game.TimeUntil([next] { return Stage::SceneName() == next; }, 90s), seconds, seconds / 20) << scene;
   }

@@ -5,6 +5,7 @@
 #include "core/texts_from_csv.h"
 #include "economy/inventory_screen.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/problems.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -93,6 +94,7 @@ TEST(Title, AStoredRefusalAndAnUnknownLanguageOpenItWithoutAQuestion) {
   EXPECT_FALSE(Title()->startInProgress) << "The first second takes no taps.";
   EXPECT_FALSE(Title()->popupGDPRObject->IsActiveSelf());
   EXPECT_EQ(game.Fakes().adverts->consent, false);
+  EXPECT_THAT(TakeProblems(), testing::Each(HasSubstr("in language:xx is missing")));
 }
 
 TEST(Slots, ASecondGameInheritsNothingAndTheFirstStillResumes) {
@@ -186,7 +188,8 @@ TEST(Options, ChangesActAtOnceAreStoredOnClosingAndSurviveARestart) {
   EXPECT_NEAR(Mixer::Decibels("musicVol"), -6.02f, 0.05f);
   EXPECT_EQ(GlobalSettings::SoundsVolume(), 1) << "A drag keeps to its own slider.";
   game.TapPixel(pixelOn(Options()->soundVolume, 0.25f));
-  for (const auto& control : {Options()->menuButtonLanguagesCarousel, Options()->adsTrackingToggle, Options()->controlsToggle}) {
+  for (const auto& control :
+       {Options()->menuButtonLanguagesCarousel, Options()->adsTrackingToggle, Options()->controlsToggle}) {
     game.Tap(control);
   }
 

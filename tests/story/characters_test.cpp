@@ -205,7 +205,8 @@ TEST(CoinGame, AYesIsPaidSavedAndRewardedAfterTheTalk) {
 
   game.Run(4s);
   ASSERT_FALSE(World::Instance()->itemsOnTheMap.empty());
-  for (const auto& prize : World::Instance()->itemsOnTheMap) EXPECT_GT(Distance(prize->GetPosition(), host->GetPosition()), 2);
+  for (const auto& prize : World::Instance()->itemsOnTheMap)
+    EXPECT_GT(Distance(prize->GetPosition(), host->GetPosition()), 2);
 }
 
 TEST(CoinGame, ThePrizesKeepToTheirOdds) {
@@ -218,7 +219,8 @@ TEST(CoinGame, ThePrizesKeepToTheirOdds) {
     ++wins[prize.kind];
     sizes[prize.kind].insert(Count(prize.items));
   }
-  for (const auto& [kind, percent] : {std::pair{1, 26}, {2, 37}, {3, 37}}) EXPECT_NEAR(100.0 * wins[kind] / kDraws, percent, 2);
+  for (const auto& [kind, percent] : {std::pair{1, 26}, {2, 37}, {3, 37}})
+    EXPECT_NEAR(100.0 * wins[kind] / kDraws, percent, 2);
   EXPECT_THAT(sizes[2], ElementsAre(3, 4, 5));
   EXPECT_THAT(sizes[3], ElementsAre(3, 4, 5, 6, 7));
 }
@@ -229,6 +231,7 @@ TEST(Wizard, TheLatrineBlowsUpAndLeavesOneGateForGood) {
   Player::AddItemToInventory("Items/ToiletPaperForButtdalf", 1);
   EXPECT_THAT(TalkTo(game, "Characters/ButtdalfInLatrine"), ElementsAre("buttdalf_latrine_begin"));
   EXPECT_EQ(Held("Items/ToiletPaperForButtdalf"), 0);
+  game.Step();
   ASSERT_TRUE(game.RunUntilPlayable());
 
   for (int visit = 0; visit < 2; ++visit) {
@@ -240,9 +243,10 @@ TEST(Wizard, TheLatrineBlowsUpAndLeavesOneGateForGood) {
 }
 
 TEST(Wizard, LorellaStormsOutOfHisHouseAndHeFollowsWithTheRecipe) {
-  Playtest game(Yard("W: Characters/ButtdalfInHouse, L: Characters/LorellaInButtdalfHouse, "
-                     "o: {id: Exits/ExitHole4, linkId: house, nextChamberName: arena}",
-                     {"o.....", "...L.W", ".@...."}));
+  Playtest game(
+      Yard("W: Characters/ButtdalfInHouse, L: Characters/LorellaInButtdalfHouse, "
+           "o: {id: Exits/ExitHole4, linkId: house, nextChamberName: arena}",
+           {"o.....", "...L.W", ".@...."}));
   EXPECT_FALSE(game.Find("Characters/ButtdalfInHouse")->IsVisible());
   JumpToQuest("GiveRecipeToButtdalf");
   Player::AddItemToInventory("Items/MagicRecipe", 1);
@@ -262,9 +266,10 @@ TEST(Wizard, LorellaStormsOutOfHisHouseAndHeFollowsWithTheRecipe) {
 }
 
 TEST(Wizard, WithAPadHeExplainsThePortalAtTheMapAndIsGone) {
-  PlaytestOptions options = Yard("W: Characters/ButtdalfRufus, M: Enviro_Blockers/PlateMap, "
-                                 "t: {id: Others/Helper, helperName: CamraMoveToWizard}",
-                                 {"....W..M", "@.t....."});
+  PlaytestOptions options = Yard(
+      "W: Characters/ButtdalfRufus, M: Enviro_Blockers/PlateMap, "
+      "t: {id: Others/Helper, helperName: CamraMoveToWizard}",
+      {"....W..M", "@.t....."});
   options.controls = InputType::Pad;
   Playtest game(options);
   game.Teleport(game.Hero()->GetPosition() + Vec2(2 * World::tileSize, 0));
@@ -305,9 +310,10 @@ TEST(Adventure, FiveSocksBringTheDuckAndAPortalToTheTitle) {
 }
 
 TEST(Knucklepoop, HeTauntsOnceAndRunsOff) {
-  Playtest game(Yard("K: Characters/KnucklepoopFirst, t: {id: Others/Helper, helperName: KnucklepoopFirstHelper}, "
-                     "h: {id: Others/Helper, helperName: FirstHelper}",
-                     {"@.t.K.....h"}));
+  Playtest game(
+      Yard("K: Characters/KnucklepoopFirst, t: {id: Others/Helper, helperName: KnucklepoopFirstHelper}, "
+           "h: {id: Others/Helper, helperName: FirstHelper}",
+           {"@.t.K.....h"}));
   const auto figure = game.Find("Characters/KnucklepoopFirst");
   const Vec2 start = figure->GetPosition();
   game.Teleport(start - Vec2(2 * World::tileSize, 0));

@@ -22,7 +22,9 @@ class Talk : public testing::Test {
     World::Instance()->StartConversation(std::make_shared<Names>(std::move(entries)), speaker,
                                          {.talkAnimation = "talk", .idleAnimation = "idle"});
   }
-  void AwaitText() { ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); })); }
+  void AwaitText() {
+    ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+  }
   static Ref<ConversationObject> Cloud() { return World::Instance()->currentConversationObject; }
 
   void ListenForAnswers() {
@@ -40,7 +42,8 @@ class PadTalk : public Talk {
 };
 
 TEST(ConversationsList, OrdersTextsByNumberAndSkipsARowWithoutOne) {
-  ConversationsList list = ConversationsList::FromTextIds({"c:a:t:10", "menu", "c:b:t:1", "c:a:x:03", "c:a:t", "c:a:t:9"});
+  ConversationsList list =
+      ConversationsList::FromTextIds({"c:a:t:10", "menu", "c:b:t:1", "c:a:x:03", "c:a:t", "c:a:t:9"});
   ExpectProblem("c:a:t");
   ASSERT_EQ(list.conversations.size(), 2);
   const auto key = [](const char* id) { return Field(&ConversationText::textKey, id); };

@@ -139,6 +139,7 @@ grid: |
 TEST(QuestTracking, AnArrowAtTheEdgeGivesWayToAnIconThatShrinksNearby) {
   Playtest game(Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"}));
   JumpToQuest("TalkWithBowl");
+  Reenter(game);
   game.Run(1s);
   const auto marker = IngameInterface::Instance()->GetQuestTrackingList().at(0);
   const Node& arrow = marker->arrowSpriteRenderer->GetNode();
@@ -156,7 +157,8 @@ TEST(QuestTracking, AnArrowAtTheEdgeGivesWayToAnIconThatShrinksNearby) {
 }
 
 TEST(Interlude, ItIsSavedPlaysAtTheNextExitAndLeadsOnToThatExitsChamber) {
-  Playtest game(Yard("o: {id: Exits/ExitHole, linkId: grosswoldfield, nextChamberName: chamber_road}", {".o.", "...", ".@."}));
+  Playtest game(
+      Yard("o: {id: Exits/ExitHole, linkId: grosswoldfield, nextChamberName: chamber_road}", {".o.", "...", ".@."}));
   JumpToQuest("KillAllButtcrawlers");
   DismissScroll(game);
   EXPECT_THAT(game.Record("slot1.header"), HasSubstr("duckInStars=duck_in_stars_1"));

@@ -4,6 +4,7 @@
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "world/world.h"
+#include "world/world_generator.h"
 
 namespace grubbin {
 
@@ -34,10 +35,16 @@ void Quest_DestroyOrKillTileObjects::CountTileObjectToDestroy() {
     }
   }
   LogInfo("Quest_DestroyOrKillTileObjects Count:{}", Count);
-  if (trackingMechanicType != TrackingMechanicType::AllEntriesVisibleOnStartVisible) ShowOnlyClosest();
+  if (trackingMechanicType != TrackingMechanicType::AllEntriesVisibleOnStartVisible) Start(MarkClosestSequence());
 
   // The player may have done the work before being asked to.
   if (Count == 0 && anyDestroyed && IsReadyToComplete()) MakeMeCompleted();
+}
+
+Sequence Quest_DestroyOrKillTileObjects::MarkClosestSequence() {
+  // While a chamber is being built, the hero has yet to be placed in it.
+  co_await Until([] { return !WorldGenerator::Instance()->IsGenerationInProgress(); });
+  ShowOnlyClosest();
 }
 
 void Quest_DestroyOrKillTileObjects::OnKillQuest(Ref<TileObject> tileObject) {

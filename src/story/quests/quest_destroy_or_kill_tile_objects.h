@@ -24,6 +24,7 @@ class Quest_DestroyOrKillTileObjects : public Quest {
 
  private:
   void CountTileObjectToDestroy();
+  Sequence MarkClosestSequence();
   void RemoveEntryWith(Ref<TileObject> to);
 };
 
