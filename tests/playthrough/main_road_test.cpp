@@ -25,6 +25,8 @@ class MainRoad : public testing::Test {
     for (Ref<TileObject> item; (item = Nearest(game.FindAll(id)));) {
       if (Distance(item->GetPosition(), game.Hero()->GetPosition()) > within) return;
       player.Collect(item);
+      // A picked item stays on the map until its sound has ended.
+      game.Step();
     }
   }
 
