@@ -36,6 +36,7 @@ TEST(Altar, IsSpentOnlyOnceItsRecipeIsGranted) {
   game.QuitAndResume();
   EXPECT_TRUE(altar()->scrollTaken && KnowsMushpoop());
   EXPECT_FALSE(altar()->takingInProgress);
+  EXPECT_TRUE(altar()->tileParent->IsBlocker());
 }
 
 TEST(Fountain, HealsWhenCleanAndStingsWhenDirty) {
@@ -55,6 +56,7 @@ TEST(Fountain, TheElvesOneIsDirtyUntilTheWellIsCleaned) {
   Playtest game(InRoom("F.@", "F: Buildings/FountainElfCastle"));
   const auto fountain = [&game] { return game.Find<Building_Fountain>("Buildings/FountainElfCastle"); };
   EXPECT_FALSE(fountain()->IsFountainClean());
+  EXPECT_TRUE(fountain()->tileParent->IsBlocker());
   QuestManager::GetQuestWith(QuestId::kDirtyWater)->state = Quest::QuestState::Completed;
   Travel(game, "room");
   EXPECT_TRUE(fountain()->IsFountainClean());
