@@ -74,12 +74,16 @@ TEST_F(MainRoad, LeadsFromTheLogoThroughTheTutorialAndSurvivesQuitting) {
 
   player.Touch(World::Instance()->GetExitWith("grosswoldfield"));
   ASSERT_EQ(game.ChamberId(), "chamber_road");
-  const Ref<TileObject> talker = game.Find("Characters/Centipede");
+  const Ref<TileObject> talker = game.Find("Characters/WoundedWorm");
   player.Touch(talker);
   EXPECT_EQ(World::Instance()->GetTileObjectDuringConversation(), talker);
 
   const auto before = Belongings();
-  game.QuitAndResume();
+  // The quest's scroll greets him, and waits for a tap.
+  game.QuitAndRestart();
+  game.StartSlot();
+  ASSERT_TRUE(game.RunUntilScene("main"));
+  player.Settle();
   EXPECT_EQ(Belongings(), before);
 
   player.Touch(World::Instance()->GetExitWith("grosswoldfield"));
