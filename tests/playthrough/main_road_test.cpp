@@ -3,6 +3,7 @@
 #include "hero/player.h"
 #include "hero/poop.h"
 #include "playthrough/scripted_player.h"
+#include "story/conversation_object.h"
 #include "story/quest_manager.h"
 #include "world/tile_object_start_exit.h"
 #include "world/world.h"
@@ -76,7 +77,7 @@ TEST_F(MainRoad, LeadsFromTheLogoThroughTheTutorialAndSurvivesQuitting) {
   ASSERT_EQ(game.ChamberId(), "chamber_road");
   const Ref<TileObject> talker = game.Find("Characters/WoundedWorm");
   player.Touch(talker);
-  EXPECT_EQ(World::Instance()->GetTileObjectDuringConversation(), talker);
+  EXPECT_TRUE(World::Instance()->currentConversationObject->GetNode().IsWithin(talker->GetNode()));
 
   const auto before = Belongings();
   // The quest's scroll greets him, and waits for a tap.
