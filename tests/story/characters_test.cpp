@@ -236,7 +236,7 @@ TEST(Wizard, TheLatrineBlowsUpAndLeavesOneGateForGood) {
 
   for (int visit = 0; visit < 2; ++visit) {
     ASSERT_EQ(game.FindAll("Exits/ExitMeat").size(), 1);
-    EXPECT_EQ(World::Instance()->GetExitWith("boss")->GetNextChamberName(), "chamber_wild_latrine");
+    EXPECT_EQ(game.Find<TileObject_StartExit>("Exits/ExitMeat")->GetNextChamberName(), "chamber_wild_latrine");
     EXPECT_FALSE(game.Find("Characters/ButtdalfInLatrine")->IsVisible());
     Reenter(game);
   }
