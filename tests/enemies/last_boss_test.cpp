@@ -16,6 +16,8 @@ class LastBoss : public Battlefield {
   void EnterArena(std::string_view quest = QuestId::kFindButtdalfInHole) {
     JumpToQuest(quest);
     Enter("chamber_wild_latrine");
+    // The wizard calls for help first.
+    ASSERT_TRUE(game.SkipConversation());
     ASSERT_TRUE(game.RunUntilPlayable());
   }
 
