@@ -25,6 +25,7 @@
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "engine/text/text.h"
+#include "support/game/campaign.h"
 #include "support/test_engine.h"
 #include "world/chamber.h"
 #include "world/layers.h"
@@ -35,21 +36,6 @@ namespace {
 template <class... Kinds>
 bool IsOneOf(Ref<TileObject> object) {
   return (object.As<Kinds>() || ...);
-}
-
-/// The template of each object of that kind in a chamber, with the keys that the chamber gives it.
-template <class Kind>
-std::vector<std::pair<Ref<Kind>, StoredKeys>> Placed(std::string_view chamberId) {
-  std::vector<std::pair<Ref<Kind>, StoredKeys>> placed;
-  const auto chamber = Chamber::Load(chamberId);
-  if (!chamber) return placed;
-  for (const TileLow& tile : chamber->GetMyChamberLow().tilesLowList) {
-    for (const StoredKeys& keys : tile.tileObjects) {
-      if (const Ref<Kind> kind = Resources::Load<Kind>("Elements/" + keys.Get("elementId")))
-        placed.emplace_back(kind, keys);
-    }
-  }
-  return placed;
 }
 
 class ChamberObjectsContent : public testing::Test {
@@ -111,12 +97,12 @@ TEST_F(ChamberObjectsContent, EveryBasketHasAWaterAndNoneFoulsASwamp) {
     SCOPED_TRACE(id);
     std::vector<std::string> waterTags;
     std::vector<std::string> swampTags;
-    for (const auto& [water, keys] : Placed<TileObject_Water>(id)) {
+    for (const auto& [water, keys, cell] : Placed<TileObject_Water>(id)) {
       const bool swamp = keys.ReadOr("type", water->type) == TileObject_Water::Type::Swamp;
       (swamp ? swampTags : waterTags).push_back(keys.ReadOr("waterTag", water->waterTag));
     }
     EXPECT_FALSE(Contains(swampTags, TileObject_Water::kWellTag));
-    for (const auto& [basket, keys] : Placed<TileObject_SocksBasket>(id)) {
+    for (const auto& [basket, keys, cell] : Placed<TileObject_SocksBasket>(id)) {
       const std::string tag = keys.ReadOr("myWaterTag", basket->myWaterTag);
       EXPECT_TRUE(!tag.empty() && Contains(waterTags, tag) && !Contains(swampTags, tag)) << tag;
     }
@@ -125,7 +111,7 @@ TEST_F(ChamberObjectsContent, EveryBasketHasAWaterAndNoneFoulsASwamp) {
 
 TEST_F(ChamberObjectsContent, EverySignHasSomethingToSay) {
   for (const std::string& id : Chamber::AllIds()) {
-    for (const auto& [plate, keys] : Placed<TileObject_Plate>(id)) {
+    for (const auto& [plate, keys, cell] : Placed<TileObject_Plate>(id)) {
       const std::string conversation = keys.ReadOr("textKey", plate->textKey);
       EXPECT_TRUE(plate->showWorldMap || TextsFromCSV::HasText("c:" + conversation + ":t:1"))
           << id << ": " << conversation;

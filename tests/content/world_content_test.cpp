@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "hero/poop.h"
 #include "interface/world_map_markers.h"
+#include "support/game/campaign.h"
 #include "support/game/playtest.h"
 #include "world/backgrounds.h"
 #include "world/chamber.h"
@@ -23,14 +24,6 @@
 
 namespace grubbin {
 namespace {
-
-/// Those of the game itself, without the tests' fixtures.
-std::vector<std::string> GameChamberIds() {
-  const TestEngine engine({}, GameComponents());
-  std::vector<std::string> ids = Chamber::AllIds();
-  std::erase_if(ids, [](const std::string& id) { return !id.starts_with("chamber_") && !id.starts_with("cutscene_"); });
-  return ids;
-}
 
 Ref<TileObject> TemplateOf(const StoredKeys& object) {
   return Resources::Load<TileObject>("Elements/" + object.Get("elementId"));
