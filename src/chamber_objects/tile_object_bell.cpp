@@ -35,7 +35,7 @@ std::vector<Ref<DoorSwitch>> TileObject_Bell::AllOfMyKind() const {
 }
 
 bool TileObject_Bell::CanSendPoopOnMe(Ref<TileObject> poop) {
-  return DoorSwitch::CanSendPoopOnMe(poop) && poop->myPoop && poop->myPoop->basePoop.As<Poop_Mushpoop>();
+  return DoorSwitch::CanSendPoopOnMe(poop) && poop && poop->myPoop && poop->myPoop->basePoop.As<Poop_Mushpoop>();
 }
 
 void TileObject_Bell::UpdateState() {

@@ -24,6 +24,7 @@ class PlayerActions : public Component {
 
   /// Starts the flight of every item that lies in his reach and sight.
   void CollectingUpdate();
+  void ActionsUpdate() { CollectingUpdate(); }
   void StartCollectAnimation(Ref<Item> item);
 
   float firstPoopTime = 1.5f;

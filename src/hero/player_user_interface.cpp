@@ -86,6 +86,7 @@ void PlayerUserInterface::OnTouchReleased() {
     InvokeActionOnTileObject(tileObjectSelected);
   } else {
     Select(nullptr);
+    InvokeActionOnTileObject(nullptr);
     PlayerUserInterfaceStopMove(true);
   }
 }

@@ -67,7 +67,6 @@ void Poop::FollowingPlayer_Update() {
   restingFor_ = moveInProgress ? 0 : restingFor_ + kFrameTime;
   if (moveInProgress) {
     if (!Shows("walk")) LoopAnimationFromSetupPose("walk");
-    happyInProgress_ = false;
   } else if (restingFor_ > kRestBeforeIdling) {
     Idle();
   }

@@ -49,6 +49,15 @@ TEST(ExplodingTrap, ThawsAfterAFreezeAndMakesNoCloudWhenSmashedInTime) {
   EXPECT_FALSE(game.Find(kCloud));
 }
 
+TEST(ExplodingTrap, IsSetOffFromAfarByAnEnemysBlowButNotByAPoops) {
+  Playtest game({.chamber = "arena", .squad = {kBasicPoop}});
+  const Ref<TileObject_Butttrap> trap = game.Place<TileObject_Butttrap>(kTrap, {4, 0});
+  trap->Hurt(1, game.Hero()->myPoops[0]);
+  EXPECT_EQ(trap->GetState(), TileObject_Butttrap::State::Idle);
+  trap->Hurt(1, game.Place(kSandbag, {-3, 0}));
+  EXPECT_EQ(trap->GetState(), TileObject_Butttrap::State::Explosion);
+}
+
 TEST(PoisonCloud, SparesItsMakerAndIsProlongedByASecondRequest) {
   Playtest game({.chamber = "arena"});
   const Ref<TileObject> maker = game.Place(kSandbag, {4, 0});
@@ -101,6 +110,19 @@ TEST(Egg, HatchesOnlyInSightAndOnlyIfItIsLeftWhole) {
     EXPECT_NEAR(Distance(hatchling->GetPosition(), egg->GetPosition()), 0.4f, 0.01f);
   }
   EXPECT_EQ(hidden->phaseOfHatching, TileObject_EnemyEgg::PhaseOfHatching::Waiting);
+}
+
+TEST(Egg, HopsToAFreeTileOrStaysWhereThereIsNone) {
+  const std::string id = "Enemies/ButtcrawlerEgg";
+  Playtest game(Yard("e: " + id, {"eWWe.WW@"}));
+  const std::vector<Ref<TileObject>> eggs = game.FindAll(id);
+  const std::array<Vec2, 2> landings{eggs[0]->GetPosition(), eggs[1]->GetPosition() + Vec2(World::tileSize, 0)};
+  for (const Ref<TileObject>& egg : eggs) egg.As<TileObject_EnemyEgg>()->DropEgg();
+  game.Run(1s);
+  for (std::size_t i = 0; i < landings.size(); ++i) {
+    EXPECT_LT(Distance(eggs[i]->GetPosition(), landings[i]), 0.01f) << i;
+    EXPECT_EQ(eggs[i]->tileParent, World::GetTileAtPosition(landings[i])) << i;
+  }
 }
 
 TEST(EarWax, FallsAfterItsWarningHurtsInAnEllipseAndLeavesTheWorld) {
@@ -156,6 +178,16 @@ TEST(Water, EachBasketFoulsItsOwnAndAllOfThemTheWell) {
   EXPECT_EQ(speeds(), "....");
   Reenter(game);
   EXPECT_EQ(speeds() + tints(), "........");
+}
+
+TEST(Water, ASwampSlowsItsTileFromTheStart) {
+  const std::string id = "Enviro_Ground/Swamp";
+  Playtest game(Yard("s: " + id, {"@.s"}));
+  QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith(QuestId::kTalkWithGrosswold));
+  Reenter(game);
+  const Ref<TileObject_Water> swamp = game.Find<TileObject_Water>(id);
+  EXPECT_LT(swamp->swampSpeedModificator, swamp->cleanSpeedModificator);
+  EXPECT_EQ(swamp->tileParent->tileSpeedModificator, swamp->swampSpeedModificator);
 }
 
 }  // namespace

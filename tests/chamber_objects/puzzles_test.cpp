@@ -2,11 +2,9 @@
 #include "chamber_objects/tile_object_bell.h"
 #include "chamber_objects/tile_object_floor_button.h"
 #include "enemies/enemy.h"
-#include "enemies/enemy_poopslug.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
-#include "engine/resources/resources.h"
 #include "interface/camera_manager.h"
 #include "support/game/yard.h"
 #include "world/tile_object_modificators.h"
@@ -129,11 +127,18 @@ TEST_F(EffortBlocker, TwoBasicPoopsToppleItOntoWhatIsBehind) {
   StartPushing();
   EXPECT_EQ(game.Find<Poop>("Poops/Firepoop")->GetState(), Poop::State::FollowingPlayer);
   EXPECT_NEAR(game.TimeUntil([&] { return !blocker->IsEnable(); }), 3, 0.06f);
+  const Ref<TileObject> slug = game.Place("Enemies/Poopslug", {4, 0});
+  const Vec2 start = game.Hero()->GetPosition();
+  const int hearts = game.Hero()->GetHeartsHalves();
+  game.Hero()->SetCanNotBeAttacked();
+  game.Teleport(enemy->GetPosition() + Vec2(0, 1));
   ASSERT_TRUE(game.RunUntil([&] { return blocker->dead; }));
   EXPECT_EQ(enemy->hp, enemy->startHp - 500);
-  EXPECT_FALSE(blocker->CanHurtTileObject(Resources::LoadAll<Enemy_Poopslug>("Elements/Enemies").at(0)));
+  EXPECT_EQ(slug->hp, slug->startHp);
+  EXPECT_EQ(game.Hero()->GetHeartsHalves(), hearts);
 
-  const float startToRest = rest.x - game.Hero()->GetPosition().x;
+  game.Teleport(start);
+  const float startToRest = rest.x - start.x;
   game.QuitAndResume();
   blocker = game.Find(kBlocker);
   EXPECT_TRUE(blocker->dead);

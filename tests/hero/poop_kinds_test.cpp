@@ -8,6 +8,7 @@
 namespace grubbin {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 /// Runs until the victim loses hit points, and tells how many.
@@ -81,9 +82,12 @@ TEST(SpikyPoop, AnswersHurtsWithVolleysThatAlternateAndRest) {
   game.Run(1s);
   const Ref<TileObject> enemy = game.Place(kSandbag, {3, 0});
   enemy->SetPosition(poop->GetPosition() + Vec2(2.5f, 0));
+  const Ref<TileObject> tooFar = game.Place(kSandbag, {-3, 0});
+  tooFar->SetPosition(poop->GetPosition() - Vec2(4.5f, 0));
   EXPECT_THAT(hurt(), ElementsAre(0, 90, 180, 270));
   game.Run(2s);
   EXPECT_EQ(enemy->hp, enemy->startHp - 100);
+  EXPECT_EQ(tooFar->hp, tooFar->startHp);
   EXPECT_THAT(hurt(), ElementsAre());
   game.Run(1s);
   EXPECT_THAT(hurt(), ElementsAre(45, 135, 225, 315));
@@ -150,6 +154,39 @@ TEST(Dog, DigsAwayAfterTenSecondsOfPlayAndIsCountedOutOnlyOnce) {
   game.Run(2s);
   EXPECT_FALSE(dog->IsVisible());
   EXPECT_EQ(hero->GetPoopNumber(dog), 0);
+}
+
+TEST(RangedPoops, KeepHittingTargetsOfAnySize) {
+  for (const std::string kind : {"Poops/Firepoop", "Poops/Mushpoop"}) {
+    for (const std::string& id : {kSandbag, "Enviro_Blockers/Crate"s, "Enviro_Blockers/LogTree"s}) {
+      SCOPED_TRACE(kind + " at " + id);
+      Playtest game({.chamber = "arena", .squad = {kind}});
+      const Ref<TileObject> target = game.Place(id, {6, 0});
+      target->hp = target->startHp = 10000;
+      game.Tap(target);
+      for (int hit = 0; hit < 4; ++hit) NextDamage(game, target);
+    }
+  }
+}
+
+TEST(ScaredPoops, OnlyThoseThatCanRecoverDoSoOnceTheEnemyIsDead) {
+  Playtest game({.chamber = "arena", .squad = {kBasicPoop, "Poops/Firepoop", "Poops/Spikey", "Poops/Mushpoop"}});
+  const Ref<Enemy> enemy = game.Place<Enemy>(kSandbag, {3, 0});
+  const auto scared = [&] {
+    std::vector<std::string> kinds;
+    for (const Ref<Poop>& poop : game.Hero()->myPoops) {
+      if (poop->GetState() == Poop::State::Scared) kinds.push_back(poop->GetNameId());
+    }
+    return kinds;
+  };
+  for (const Ref<Poop>& poop : game.Hero()->myPoops) poop->SetScared(enemy);
+  game.Run(1s);
+  EXPECT_EQ(scared().size(), 4);
+
+  enemy->Kill();
+  game.Run(1s);
+  EXPECT_THAT(scared(), ElementsAre("Spikey", "Mushpoop"));
+  EXPECT_EQ(game.Find<Poop>(kBasicPoop)->GetState(), Poop::State::FollowingPlayer);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "chamber_objects/item.h"
 #include "chamber_objects/recipes_manager.h"
 #include "core/animation_framework.h"
@@ -67,6 +68,24 @@ TEST(Pooping, AKindWithoutALimitOfItsOwnCanBeMade) {
   EXPECT_EQ(recipe->product->GetMaxNumber(), Formation::unitsMax);
 }
 
+TEST(Pooping, AStickThatWasHeldFromTheStartCancelsOnlyAfterItWasLetGo) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  SetUpgradeValue("PoopingTime", 5);
+  const auto holdStick = [&](float push) {
+    InputFeed::SetPadAxis(PadAxis::HorizontalLeftPad, push);
+    game.Step(5);
+  };
+  holdStick(1);
+  const Ref<PlayerUserInterface> controls = PlayerUserInterface::Instance();
+  controls->Start(controls->PoopingSequence(GiveIngredients("Recipe_APoop"), false));
+  holdStick(1);
+  holdStick(0);
+  EXPECT_TRUE(IsPooping());
+  holdStick(1);
+  EXPECT_FALSE(IsPooping());
+  EXPECT_TRUE(game.Hero()->myPoops.empty());
+}
+
 TEST(Pooping, AStoredIdThatIsNoPoopMakesNothing) {
   Playtest game({.chamber = "arena"});
   for (const char* id : {"Poops/Nonsense", "Items/Carrot", ""}) {
@@ -121,6 +140,7 @@ TEST(Squad, ComesAlongToTheNextChamberAsItIsAndOnlyOnce) {
   EXPECT_EQ(game.Find("Poops/Spikey")->GetCurrentHP(), 77);
   EXPECT_EQ(hero->GetPoopNumber(game.Find<Poop>(kBasicPoop)), 2);
 }
+
 
 }  // namespace
 

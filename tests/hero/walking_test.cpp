@@ -1,3 +1,5 @@
+#include "front_end/menu_options_screen.h"
+#include "economy/inventory_screen.h"
 #include "core/animation_framework.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -99,11 +101,11 @@ TEST(Walking, ThePadsStickTakesOverFromARouteAndItsTriggerSendsPoops) {
 TEST(Portal, OpensWhereHeCanWalkAndTakesHimAway) {
   Playtest game(Yard("", {".W.", "W@.", ".WW"}, {kBasicPoop}));
   EXPECT_EQ(game.Hero()->GetTilesAround().size(), 2);
-  game.Hero()->StartCreatePortalSequence("arena");
+  game.Hero()->StartCreatePortalSequence("chamber_town");
   EXPECT_THAT(game.Hero()->GetTilesAround(), testing::Contains(game.Find("Exits/Townfart")->tileParent));
   EXPECT_FALSE(game.Hero()->IsGamePlayPaused());
   EXPECT_NEAR(game.TimeUntil([] { return !HasStopped(); }), 0.8f, 0.05f);
-  ASSERT_TRUE(game.RunUntilInChamber("arena"));
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_town"));
   EXPECT_EQ(game.Hero()->myPoops.size(), 1);
 }
 
@@ -114,6 +116,46 @@ TEST(Portal, LeadsToTheOutroAndTakesTheKeyWhileThatQuestIsCurrent) {
   game.Hero()->StartCreatePortalSequence("chamber_town");
   EXPECT_EQ(Held("Items/KeySamronGateKey1"), 0);
   EXPECT_TRUE(game.RunUntilScene("outro_1", 20s));
+}
+
+TEST(Portal, ADeathOnTheWayInLeavesHimInTheChamberWithPausesWorking) {
+  Playtest game({.chamber = "arena", .squad = {kBasicPoop}});
+  const Ref<Player> hero = game.Hero();
+  hero->GetHurt(100);
+  hero->StartCreatePortalSequence("chamber_town");
+  ASSERT_TRUE(game.RunUntil([&] { return !hero->gameplayBlokcers.Has("portal"); }));
+  game.Run(1s);
+  ASSERT_TRUE(hero);
+  EXPECT_FALSE(hero->IsVisible());
+
+  hero->ReanimatePlayer();
+  hero->ClearInputAndGameplayPausedBlockers();
+  EXPECT_TRUE(hero->IsVisible() && hero->myPoops[0]->IsVisible());
+  hero->AddPauseGameplayBlocker("test");
+  EXPECT_TRUE(hero->IsGamePlayPaused());
+}
+
+TEST(Controls, AnEnemyThatWasOnceNearestToATouchBeatsANearerObject) {
+  Playtest game({.chamber = "arena"});
+  const Ref<TileObject> enemy = game.Place(kSandbag, {3, 0});
+  const Ref<TileObject> crate = game.Place("Enviro_Blockers/Crate", {3, 0});
+  const Vec2 touch = crate->GetTrueColliderPosition();
+  enemy->SetPosition(enemy->GetPosition() + Vec2(0.1f, 0));
+  EXPECT_EQ(PlayerUserInterface::GetActiveTileObject(touch), enemy);
+  enemy->SetEnable(false);
+  EXPECT_EQ(PlayerUserInterface::GetActiveTileObject(touch), crate);
+}
+
+TEST(Controls, ThePadsOptionsButtonOpensAndClosesTheOptions) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  const Ref<MenuOptionsScreen> options = InventoryScreen::Instance()->optionsScreenInstance;
+  for (const bool open : {true, false}) {
+    game.Press(PadButton::OptionsButtonPad);
+    game.Run(1s);
+    EXPECT_EQ(options->IsVisible(), open);
+    EXPECT_EQ(game.Hero()->IsGamePlayPaused(), open);
+    EXPECT_EQ(game.Hero()->IsInputEnabled(), !open);
+  }
 }
 
 }  // namespace

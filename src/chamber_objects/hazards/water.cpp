@@ -20,15 +20,10 @@ constexpr int kBreathingSpeeds = 4;
 
 bool IsWaterDirty() { return QuestManager::GetCurrentQuest() && !QuestManager::IsCompleted(QuestId::kDirtyWater); }
 
-void SetWaters(std::string_view tag, bool polluted, bool immediately) {
-  for (const Ref<TileObject_Water>& water : World::Instance()->GetTileObjectsWith<TileObject_Water>()) {
-    if (water->waterTag != tag) continue;
-    if (polluted) {
-      water->SetPolluted();
-    } else {
-      water->SetClean(immediately);
-    }
-  }
+TileObject_SocksBasket::Waters WatersTagged(std::string_view tag) {
+  auto waters = World::Instance()->GetTileObjectsWith<TileObject_Water>();
+  std::erase_if(waters, [tag](const auto& water) { return water->waterTag != tag; });
+  return waters;
 }
 
 }  // namespace
@@ -130,7 +125,7 @@ void TileObject_SocksBasket::Describe(Fields& fields) {
 
 void TileObject_SocksBasket::OnEnviromentAwake() {
   // Not at its generation, when some waters have yet to take their own look.
-  onSceneStart.Add(this, [this] { UpdateWaters(true); });
+  onSceneStart.Add(this, &TileObject_SocksBasket::OnSceneStart);
 }
 
 StoredKeys TileObject_SocksBasket::GetSerializedDictionary(Ref<Tile> tile) {
@@ -146,13 +141,37 @@ void TileObject_SocksBasket::DeserializeFromDictionary(const StoredKeys& data) {
 
 Sequence TileObject_SocksBasket::PlayDeadSequence(Ref<TileObject> perpetrator, DeathOptions options) {
   co_await TileObject::PlayDeadSequence(perpetrator, options);
-  if (!options.generated) UpdateWaters(false);
+  if (options.generated) co_return;
+  SetWaterClean(myWaters_, false);
+  UpdateSourceOfWellWaters(false);
 }
 
-void TileObject_SocksBasket::UpdateWaters(bool immediately) {
+void TileObject_SocksBasket::OnSceneStart() {
+  SetWatersList(WatersTagged(myWaterTag));
+  UpdateSourceOfWellWaters(true);
+  if (!dead && IsWaterDirty()) {
+    SetWaterPolluted(myWaters_);
+  } else {
+    SetWaterClean(myWaters_, true);
+  }
+}
+
+void TileObject_SocksBasket::SetWaterPolluted(const Waters& waters) {
+  for (const Ref<TileObject_Water>& water : waters) water->SetPolluted();
+}
+
+void TileObject_SocksBasket::SetWaterClean(const Waters& waters, bool immediately) {
+  for (const Ref<TileObject_Water>& water : waters) water->SetClean(immediately);
+}
+
+void TileObject_SocksBasket::UpdateSourceOfWellWaters(bool immediately) {
   const auto baskets = World::Instance()->GetTileObjectsWith<TileObject_SocksBasket>();
-  SetWaters(TileObject_Water::kWellTag, !std::ranges::all_of(baskets, &TileObject_SocksBasket::dead), immediately);
-  SetWaters(myWaterTag, !dead && IsWaterDirty(), immediately);
+  const Waters wells = WatersTagged(TileObject_Water::kWellTag);
+  if (std::ranges::all_of(baskets, &TileObject_SocksBasket::dead)) {
+    SetWaterClean(wells, immediately);
+  } else {
+    SetWaterPolluted(wells);
+  }
 }
 
 }  // namespace grubbin

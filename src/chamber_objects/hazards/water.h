@@ -53,16 +53,26 @@ class TileObject_Water : public TileObject_Enviroment {
 /// Fouls the waters that carry its tag, and the wells, until it is destroyed.
 class TileObject_SocksBasket : public TileObject_Enviroment {
  public:
+  using Waters = std::vector<Ref<TileObject_Water>>;
+
   void Describe(Fields& fields) override;
   void OnEnviromentAwake() override;
   Sequence PlayDeadSequence(Ref<TileObject> perpetrator, DeathOptions options) override;
   StoredKeys GetSerializedDictionary(Ref<Tile> tile) override;
   void DeserializeFromDictionary(const StoredKeys& data) override;
 
+  void SetWatersList(Waters waters) { myWaters_ = std::move(waters); }
+  static void SetWaterPolluted(const Waters& waters);
+  static void SetWaterClean(const Waters& waters, bool immediately);
+  /// The wells are clean only when no basket of the chamber is left.
+  static void UpdateSourceOfWellWaters(bool immediately);
+
   std::string myWaterTag;
 
  private:
-  void UpdateWaters(bool immediately);
+  void OnSceneStart();
+
+  Waters myWaters_;
 };
 
 }  // namespace grubbin

@@ -44,6 +44,17 @@ std::string TileObject_Pedestal::GetFirstCollectable() {
 }
 
 void TileObject_Pedestal::OnTouchAction() {
+  if (!actionInProgress_) Start(TouchSequence());
+}
+
+Sequence TileObject_Pedestal::TouchSequence() {
+  actionInProgress_ = true;
+  AskForCollectable();
+  co_await NextFrame();
+  actionInProgress_ = false;
+}
+
+void TileObject_Pedestal::AskForCollectable() {
   firstCollectable_ = GetFirstCollectable();
   if (firstCollectable_.empty()) {
     World::Instance()->StartConversation("pedestal_nocollectable", this);

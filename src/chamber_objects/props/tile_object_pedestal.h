@@ -26,10 +26,13 @@ class TileObject_Pedestal : public TileObject_Enviroment {
 
  private:
   void ShowItem();
+  Sequence TouchSequence();
+  void AskForCollectable();
   void OnAnswer(const std::string& answer);
 
   /// What he was last asked for.
   std::string firstCollectable_;
+  bool actionInProgress_ = false;
 };
 
 }  // namespace grubbin

@@ -37,6 +37,7 @@ Ref<Bullet> RangedPoop::Shoot(float angleOffset) {
 }
 
 void RangedPoop::OnBulletHit(const GameplayTarget& hit) {
+  OnAttackEvent();
   if (!IsAttackPossible(hit, true)) ChangeStateIfAlive(State::CooldownAfterAttacking);
   const Ref<TileObject> victim = hit.GetAnyTileObject();
   if (!victim) return;

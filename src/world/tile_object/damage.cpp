@@ -2,7 +2,6 @@
 #include "chamber_objects/items_dropper.h"
 #include "core/animation_framework.h"
 #include "core/sounds_for_tile_object.h"
-#include "economy/upgrade_shop_screen.h"
 #include "enemies/enemy.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -10,6 +9,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "hero/player.h"
 #include "hero/poop.h"
+#include "hero/upgrades.h"
 #include "interface/ingame_interface.h"
 #include "interface/ingame_poops_panel.h"
 #include "interface/particles_manager.h"
@@ -31,8 +31,6 @@ struct Bounce {
 };
 constexpr std::array kDeadFallBounces{Bounce{0.2f, 0.2f}, Bounce{0.1f, 0.15f}, Bounce{0.05f, 0.1f}};
 
-float UpgradeValue(std::string_view name) { return UpgradeShopScreen::Instance()->GetUpgradeValueWith(name); }
-
 }  // namespace
 
 void TileObject::SetCurrentHP(int newHp) { hp = std::min(newHp, GetStartHP()); }
@@ -46,7 +44,7 @@ Sequence TileObject::TileObjectHurtedBy(int minusHp, Ref<TileObject> perpetrator
   if (perpetrator && !perpetrator->CanHurtTileObject(this)) co_return;
 
   if (minusHp > 0 && perpetrator && perpetrator->myPoop) {
-    minusHp += static_cast<int>(UpgradeValue(perpetrator->myPoop->GetUpgradeExtraAttackId()));
+    minusHp += WholeUpgradeValue(perpetrator->myPoop->GetUpgradeExtraAttackId());
   }
   if (thrillOnHit) StartThrillingOnHurt();
   if (minusHp > 0) onHurted();
