@@ -1,14 +1,15 @@
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
+#include "engine/physics/collider.h"
 #include "hero/player_user_interface.h"
 #include "hero/poops/poop_mushpoop.h"
 #include "support/game/yard.h"
+#include "world/layers.h"
 #include "world/tile_object_modificators.h"
 
 namespace grubbin {
 namespace {
 
-using namespace std::string_literals;
 using testing::ElementsAre;
 
 /// Runs until the victim loses hit points, and tells how many.
@@ -127,7 +128,7 @@ TEST(MushroomPoop, ThrowsACapEverySecondAndItsLastOneLandsAfterItsDeath) {
   Playtest game({.chamber = "arena", .squad = {"Poops/Mushpoop"}});
   const Ref<Poop_Mushpoop> poop = game.Find<Poop_Mushpoop>("Poops/Mushpoop");
   const auto hasCap = [&] { return poop->HasCapOnHead(); };
-  const Ref<TileObject> enemy = game.Place(kSandbag, {5, 0});
+  const Ref<TileObject> enemy = game.Place(kSandbag, {2, 0});
   game.Tap(enemy);
   ASSERT_TRUE(game.RunUntil(std::not_fn(hasCap)));
   EXPECT_NEAR(game.TimeUntil(hasCap), 0.333f, 0.04f);
@@ -158,13 +159,16 @@ TEST(Dog, DigsAwayAfterTenSecondsOfPlayAndIsCountedOutOnlyOnce) {
 
 TEST(RangedPoops, KeepHittingTargetsOfAnySize) {
   for (const std::string kind : {"Poops/Firepoop", "Poops/Mushpoop"}) {
-    for (const std::string& id : {kSandbag, "Enviro_Blockers/Crate"s, "Enviro_Blockers/LogTree"s}) {
-      SCOPED_TRACE(kind + " at " + id);
+    for (const float radius : {0.4f, 3.0f}) {
+      SCOPED_TRACE(fmt::format("{} at a radius of {}", kind, radius));
       Playtest game({.chamber = "arena", .squad = {kind}});
-      const Ref<TileObject> target = game.Place(id, {6, 0});
-      target->hp = target->startHp = 10000;
-      game.Tap(target);
-      for (int hit = 0; hit < 4; ++hit) NextDamage(game, target);
+      const Ref<Enemy> enemy = game.Place<Enemy>(kSandbag, {7, 0});
+      enemy->hp = enemy->startHp = 10000;
+      enemy->distanceAroundMe = std::min(radius, 1.0f);
+      enemy->myCircleCollider2D->SetRadius(radius);
+      enemy->myCircleCollider2D->GetNode().SetLayer(kBlockerLayer);
+      game.Hero()->myPoops[0]->AttackEnemy(enemy);
+      for (int hit = 0; hit < 4; ++hit) NextDamage(game, enemy);
     }
   }
 }

@@ -13,12 +13,13 @@ void RangedPoop::OnLoaded(std::string_view contentPath) {
 
 bool RangedPoop::IsPoopAttacking() const { return enemyTarget.GetAnyTileObject() || Poop::IsPoopAttacking(); }
 
-// An approach is measured from rim to rim and a shot from centre to centre. Without this allowance the poop would stop
-// where its shots fall short of a large target.
+// An approach is measured to the target's rim and a shot to its centre, so without this allowance every shot would fall
+// short of a target that is wider than its own reach.
 float RangedPoop::ApproachRange() const {
   const Ref<TileObject> target = enemyTarget.GetAnyTileObject();
-  const float targetRadius = target && target->myCollider2D ? target->myCollider2D->Bounds().Size().x / 2 : 0;
-  return std::max(shootingDistance - distanceAroundMe - targetRadius - GetStopThreshold(), 0.0f);
+  if (!target || !target->myCollider2D) return shootingDistance;
+  const float overhang = target->myCollider2D->Bounds().Size().x / 2 - target->distanceAroundMe;
+  return shootingDistance - std::clamp(overhang, 0.0f, shootingDistance);
 }
 
 void RangedPoop::CreateBulletsPool(Ref<Bullet> bulletTemplate) { bulletsPool_ = Bullet::CreatePool(bulletTemplate); }
