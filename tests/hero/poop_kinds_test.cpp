@@ -166,7 +166,7 @@ TEST(RangedPoops, KeepHittingTargetsOfAnySize) {
       enemy->hp = enemy->startHp = 10000;
       enemy->distanceAroundMe = std::min(radius, 1.0f);
       enemy->myCircleCollider2D->SetRadius(radius);
-      enemy->myCircleCollider2D->GetNode().SetLayer(kBlockerLayer);
+      enemy->myCircleCollider2D->GetNode().SetLayer(kUnhinderedLayer);
       game.Hero()->myPoops[0]->AttackEnemy(enemy);
       for (int hit = 0; hit < 4; ++hit) NextDamage(game, enemy);
     }

@@ -1,7 +1,7 @@
-#include "engine/input/input.h"
 #include "chamber_objects/item.h"
 #include "chamber_objects/recipes_manager.h"
 #include "core/animation_framework.h"
+#include "engine/input/input.h"
 #include "hero/formation.h"
 #include "hero/player_user_interface.h"
 #include "hero/poop_low.h"
@@ -140,7 +140,6 @@ TEST(Squad, ComesAlongToTheNextChamberAsItIsAndOnlyOnce) {
   EXPECT_EQ(game.Find("Poops/Spikey")->GetCurrentHP(), 77);
   EXPECT_EQ(hero->GetPoopNumber(game.Find<Poop>(kBasicPoop)), 2);
 }
-
 
 }  // namespace
 
