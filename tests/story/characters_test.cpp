@@ -3,8 +3,11 @@
 #include "economy/item_shop_screen.h"
 #include "economy/recipe_screen.h"
 #include "economy/scroll_shop_screen.h"
+#include "economy/shop_buttons.h"
+#include "economy/shop_folds_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "enemies/enemy.h"
+#include "interface/ingame_coins_button.h"
 #include "interface/ingame_interface.h"
 #include "story/character.h"
 #include "story/characters/character_fartham.h"
@@ -265,22 +268,36 @@ TEST(Wizard, LorellaStormsOutOfHisHouseAndHeFollowsWithTheRecipe) {
   EXPECT_TRUE(game.RunUntil([wizard] { return !wizard->IsVisible(); }));
 }
 
-TEST(Wizard, WithAPadHeExplainsThePortalAtTheMapAndIsGone) {
-  PlaytestOptions options = Yard(
-      "W: Characters/ButtdalfRufus, M: Enviro_Blockers/PlateMap, "
-      "t: {id: Others/Helper, helperName: CamraMoveToWizard}",
-      {"....W..M", "@.t....."});
-  options.controls = InputType::Pad;
-  Playtest game(options);
-  game.Teleport(game.Hero()->GetPosition() + Vec2(2 * World::tileSize, 0));
-  ASSERT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "buttdalf_townfart"; }));
-  ASSERT_TRUE(game.SkipConversation());
-  ASSERT_TRUE(game.RunUntil([] { return IngameInterface::Instance()->recipeScreen->IsCardVisible(); }));
-  game.Run(3s);
-  game.Press(PadButton::AButtonPad);
-  ASSERT_TRUE(game.RunUntilPlayable());
-  Reenter(game);
-  EXPECT_FALSE(game.Find("Characters/ButtdalfRufus")->IsVisible());
+TEST(Wizard, HeExplainsThePortalAtTheShopOrWithAPadAtTheMapAndIsGone) {
+  for (const InputType controls : {InputType::Touch, InputType::Pad}) {
+    PlaytestOptions options = Yard(
+        "W: Characters/ButtdalfRufus, M: Enviro_Blockers/PlateMap, "
+        "t: {id: Others/Helper, helperName: CamraMoveToWizard}",
+        {"....W..M", "@.t....."});
+    options.controls = controls;
+    Playtest game(options);
+    const auto hud = IngameInterface::Instance();
+    game.Teleport(game.Hero()->GetPosition() + Vec2(2 * World::tileSize, 0));
+    ASSERT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "buttdalf_townfart"; }));
+    ASSERT_TRUE(game.SkipConversation());
+    ASSERT_TRUE(game.RunUntil([hud] { return hud->recipeScreen->IsCardVisible(); }));
+    game.Run(3s);
+
+    if (controls == InputType::Pad) {
+      game.Press(PadButton::AButtonPad);
+    } else {
+      game.TapPixel({640, 200});
+      game.Run(2s);
+      game.Tap(hud->coinsButton2);
+      ASSERT_TRUE(game.RunUntil([] { return QuestManager::IsCompleted("TownfartExplained"); }));
+      game.Run(3s);
+      EXPECT_FALSE(game.Find("Characters/ButtdalfRufus")->IsDead());
+      game.Tap(ShopFoldsScreen::Instance()->exitButton);
+    }
+    ASSERT_TRUE(game.RunUntilPlayable());
+    Reenter(game);
+    EXPECT_FALSE(game.Find("Characters/ButtdalfRufus")->IsVisible());
+  }
 }
 
 TEST(Dwarf, HeMendsTheBridgeForFiveLogsEvenIfTheHeroDoesNotStayToWatch) {
