@@ -11,6 +11,7 @@
 #include "engine/physics/body.h"
 #include "engine/resources/data.h"
 #include "engine/resources/resources.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/text.h"
 #include "support/test_engine.h"
 #include "world/chamber.h"
@@ -65,6 +66,10 @@ TEST_F(AllContent, EveryTemplateAndSceneLoadsAndIsSound) {
       EXPECT_GT(body->linearDrag, 0) << body->GetNode().Path();
     for (const auto& source : root->GetComponentsInChildren<AudioSource>()) {
       EXPECT_GT(source->pitch, 0) << source->GetNode().Path();
+    }
+    for (const auto& skeleton : root->GetComponentsInChildren<Skeleton>()) {
+      EXPECT_TRUE(skeleton->defaultAnimation.empty() || skeleton->HasAnimation(skeleton->defaultAnimation))
+          << skeleton->GetNode().Path() << ": " << skeleton->defaultAnimation;
     }
     for (const auto& label : root->GetComponentsInChildren<RichTextReloadText>()) {
       EXPECT_TRUE(label->key.empty() || TextsFromCSV::HasText(label->key))

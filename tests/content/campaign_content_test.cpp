@@ -87,7 +87,13 @@ class CampaignContent : public testing::Test {
       std::vector<std::string> homes = chambers;
       std::erase_if(homes, [&](const std::string& id) { return CountPlaced(id, talk->characterToTalkWith) == 0; });
       EXPECT_THAT(homes, testing::SizeIs(1));
-      return homes.empty() ? "" : homes.front();
+      if (homes.empty()) return "";
+      // Such a quest marks nothing by itself, and its arrow would point out of the chamber.
+      for (const auto& [kind, keys, cell] : Placed(homes.front())) {
+        if (kind->elementId != talk->characterToTalkWith) continue;
+        EXPECT_TRUE(MarkerCell(homes.front(), "Quest" + quest->GetQuestId()) == cell) << "no marker on the figure";
+      }
+      return homes.front();
     }
     if (const auto items = quest.As<Quest_ItemsNeeded>()) {
       const auto& entry = items->itemsNeededEntries.at(0);
