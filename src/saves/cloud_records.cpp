@@ -1,4 +1,4 @@
-// Moves single records to and from the cloud.
+// Moves single records to and from the cloud. Each transfer opens the saved game first.
 #include "engine/services/cloud_saves.h"
 #include "engine/services/services.h"
 #include "saves/fake_prefs.h"
@@ -10,11 +10,12 @@ void SaveSlotsManager::StartLoadFromCloudProcessing(const std::string& path) {
   cloudProcessingResult_ = CloudResult::Success;
   loadFromCloudInProgress_ = true;
   loadFromCloudData_.clear();
-  const auto read = [this, path](bool opened) {
-    if (!opened) return FinishLoad(CloudResult::OpenForReadFailed);
-    Services::GetCloud().Read(path, {this, &SaveSlotsManager::OnLoadHeaderDone});
-  };
-  Services::GetCloud().Open(path, {this, read});
+  Services::GetCloud().Open(path, {this, [this, path](bool opened) { OnLoadHeaderConfictResolved(opened, path); }});
+}
+
+void SaveSlotsManager::OnLoadHeaderConfictResolved(bool opened, const std::string& path) {
+  if (!opened) return FinishLoad(CloudResult::OpenForReadFailed);
+  Services::GetCloud().Read(path, {this, &SaveSlotsManager::OnLoadHeaderDone});
 }
 
 void SaveSlotsManager::OnLoadHeaderDone(std::optional<std::string> data) {
@@ -30,12 +31,17 @@ void SaveSlotsManager::FinishLoad(CloudResult result) {
 void SaveSlotsManager::StartSendToCloudProcessing(const std::string& path) {
   cloudProcessingResult_ = CloudResult::Success;
   sendToCloudInProgress_ = true;
-  const auto finish = [this](bool written) { FinishSend(written ? CloudResult::Success : CloudResult::WriteFailed); };
-  const auto write = [this, path, finish](bool opened) {
-    if (!opened) return FinishSend(CloudResult::OpenForWriteFailed);
-    Services::GetCloud().Write(path, FakePrefs::GetString(path), {this, finish});
-  };
-  Services::GetCloud().Open(path, {this, write});
+  Services::GetCloud().Open(path,
+                            {this, [this, path](bool opened) { OnSendSaveToCloudConfictResolved(opened, path); }});
+}
+
+void SaveSlotsManager::OnSendSaveToCloudConfictResolved(bool opened, const std::string& path) {
+  if (!opened) return FinishSend(CloudResult::OpenForWriteFailed);
+  Services::GetCloud().Write(path, FakePrefs::GetString(path), {this, &SaveSlotsManager::OnSaveCloudDone});
+}
+
+void SaveSlotsManager::OnSaveCloudDone(bool written) {
+  FinishSend(written ? CloudResult::Success : CloudResult::WriteFailed);
 }
 
 void SaveSlotsManager::FinishSend(CloudResult result) {
@@ -45,11 +51,12 @@ void SaveSlotsManager::FinishSend(CloudResult result) {
 
 void SaveSlotsManager::StartDeleteFromCloud(const std::string& path) {
   deleteInProgress_.Add(path);
-  const auto remove = [this, path](bool opened) {
-    deleteInProgress_.Remove(path);
-    if (opened) Services::GetCloud().Delete(path, {});
-  };
-  Services::GetCloud().Open(path, {this, remove});
+  Services::GetCloud().Open(path, {this, [this, path](bool opened) { OnDeleteConfictResolved(opened, path); }});
+}
+
+void SaveSlotsManager::OnDeleteConfictResolved(bool opened, const std::string& path) {
+  deleteInProgress_.Remove(path);
+  if (opened) Services::GetCloud().Delete(path, {});
 }
 
 }  // namespace grubbin

@@ -98,7 +98,11 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
  private:
   std::optional<SaveSlotHeader> HeaderFromGame(std::string_view forceCurrentChamberId);
   void SetSaveIconAlpha(float alpha);
+  void OnLoadHeaderConfictResolved(bool opened, const std::string& path);
   void OnLoadHeaderDone(std::optional<std::string> data);
+  void OnSendSaveToCloudConfictResolved(bool opened, const std::string& path);
+  void OnSaveCloudDone(bool written);
+  void OnDeleteConfictResolved(bool opened, const std::string& path);
   void FinishLoad(CloudResult result);
   void FinishSend(CloudResult result);
 

@@ -95,8 +95,12 @@ Sequence TileObject_StartExit::FinishChapterSequence() {
   QuestManager::GetQuestWith(QuestId::kUseKey)->MakeMeCompleted();
   slots->SaveHeaderAndChamber(true, false, "", kTownChamberId);
 
-  const Ref<Node> questPanel = &IngameInterface::Instance()->questSubscreen->GetNode();
-  for (questPanel->SetActive(false); slots->saveIconInProgress; questPanel->SetActive(false)) co_await NextFrame();
+  const Ref<QuestSubscreen> scroll = IngameInterface::Instance()->questSubscreen;
+  scroll->ForceHide();
+  while (slots->saveIconInProgress) {
+    co_await NextFrame();
+    scroll->ForceHide();
+  }
 }
 
 }  // namespace grubbin

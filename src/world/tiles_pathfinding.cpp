@@ -31,9 +31,9 @@ class CellSet {
   std::bitset<std::size_t{TileGrid::kSize} * TileGrid::kSize> bits_;
 };
 
-class Search {
+class AStar {
  public:
-  Search(Vec2i start, Vec2i target, Ref<Tile> targetTile, const PathOptions& options)
+  AStar(Vec2i start, Vec2i target, Ref<Tile> targetTile, const PathOptions& options)
       : start_(start),
         target_(target),
         targetTile_(targetTile),
@@ -139,7 +139,7 @@ class Search {
 }  // namespace
 
 TiledPath TilesPathfinding::GetTiledPath(Vec2i start, Vec2i target, Ref<Tile> targetTile, const PathOptions& options) {
-  return Search(start, target, targetTile, options).Run(options.counterThreshold);
+  return AStar(start, target, targetTile, options).Run(options.counterThreshold);
 }
 
 TiledPath TilesPathfinding::GetTiledPath(Ref<Tile> startTile, Ref<Tile> targetTile, const PathOptions& options) {

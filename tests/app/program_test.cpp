@@ -1,13 +1,14 @@
 // These start the real program, as a player or a script would.
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include "engine/host/build_info.h"
+#include "engine/services/sqlite_store.h"
+#include "support/files.h"
 #include "support/test_engine.h"
 
 namespace grubbin {
@@ -51,11 +52,7 @@ class Program : public testing::Test {
                            home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments));
   }
 
-  std::string FileText(const std::string& name) const {
-    std::ostringstream text;
-    text << std::ifstream(home.Path() / name, std::ios::binary).rdbuf();
-    return text.str();
-  }
+  std::string FileText(const std::string& name) const { return ContentsOf(home.Path() / name); }
 
   TempFolder home;
 };
@@ -95,6 +92,24 @@ TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
   }
   EXPECT_THAT(FileText("grubbin/dev/saves.db"), HasSubstr("currentChamber=chamber_town"));
   EXPECT_EQ(FileText("grubbin/saves.db"), "");
+}
+
+TEST_F(Program, AKillAroundASaveLeavesTheOldOneOrTheNewOneWhole) {
+  for (int delay = 0; delay <= 6; delay += 2) {
+    const std::filesystem::path folder = home.Path() / std::to_string(delay);
+    const std::string arguments = "--headless --dev --data-dir " + folder.string();
+    ASSERT_EQ(Start(arguments + " --chamber chamber_road --frames 2").Finish(), 0);
+    Run run = Start(arguments + " --chamber chamber_town");
+    run.ReadUntil("GenerateWorld");
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    run.Signal(SIGKILL);
+    run.Finish();
+
+    const SqliteStore store(folder);
+    const std::string chamber = store.Has("slot1.chamber_town") ? "chamber_town" : "chamber_road";
+    EXPECT_TRUE(store.Has("slot1.chamber_road"));
+    EXPECT_THAT(store.Get("slot1.header").value_or(""), HasSubstr("currentChamber=" + chamber));
+  }
 }
 
 TEST_F(Program, TheSameSeedGivesTheSamePicture) {

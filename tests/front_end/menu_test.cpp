@@ -154,6 +154,17 @@ TEST(Slots, HoldingOneAsksToDeleteItAndThatTouchCannotAnswer) {
   EXPECT_EQ(slot->frameSpriteRenderers.at(0)->progress, 0);
 }
 
+TEST(Slots, AFinishedTransferSwitchesBothCloudButtonsOff) {
+  Playtest game({.scene = "menu"});
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonStartButton);
+  game.Tap(Slots()->buttonSaveToCloud);
+  game.Tap(ButtonIn<MenuButton_DeleteSlotAccept>(Slots()->popupObject));
+  ASSERT_TRUE(game.RunUntil([] { return Slots()->saveToCloudUsed; }));
+  game.Run(1s);
+  EXPECT_FALSE(Slots()->buttonSaveToCloud->IsEnabled() || Slots()->buttonLoadFromCloud->IsEnabled());
+}
+
 TEST(Slots, TheErrorOfATransferKeepsTheSlotsUnderItOff) {
   PlaytestOptions options{.scene = "menu"};
   options.services.cloud->canSignIn = false;

@@ -1,3 +1,6 @@
+#include "front_end/buttons/slot_buttons.h"
+#include "front_end/titlescreen.h"
+#include "interface/ingame_popup.h"
 #include "saves/cloud_transfer.h"
 #include "saves/internet_manager.h"
 #include "saves/save_slots_manager.h"
@@ -144,6 +147,29 @@ TEST(Connection, OnlyANetworkErrorAsksTheSecondHostAndTheFirstSuccessSignsIn) {
   EXPECT_THAT(probe.asked, ElementsAre(ProbeHost::First, ProbeHost::First, ProbeHost::Fallback));
   EXPECT_TRUE(InternetManager::Instance()->internetConnection);
   EXPECT_EQ(game.Fakes().cloud->signIns, 1);
+}
+
+TEST(Connection, ThePopupClosesByItsButtonOnTheTitleAndInPlay) {
+  {
+    Playtest game({.scene = "menu"});
+    game.Run(2s);
+    const Ref<InternetManager> internet = InternetManager::Instance();
+    const Ref<Node> popup = Titlescreen::Instance()->popupInternetObject;
+    internet->StartNoInternetConnectionPopup();
+    game.Run(0.5s);
+    ASSERT_TRUE(popup->IsActiveInHierarchy());
+    game.Tap(popup->GetComponentInChildren<MenuButton_RetryInternet>());
+    EXPECT_TRUE(game.RunUntil([popup] { return !popup->IsActiveSelf(); }, 1s));
+    EXPECT_FALSE(internet->IsShowNoInternetConnectionPopupInProgress());
+  }
+  Playtest game({.chamber = "arena"});
+  const Ref<InternetManager> internet = InternetManager::Instance();
+  internet->StartNoInternetConnectionPopup();
+  game.Run(0.5s);
+  ASSERT_TRUE(IngamePopup::Instance()->IsVisible());
+  game.Tap(IngamePopup::Instance()->acceptButton);
+  EXPECT_TRUE(game.RunUntil([internet] { return !internet->IsShowNoInternetConnectionPopupInProgress(); }, 1s));
+  EXPECT_TRUE(game.RunUntilPlayable());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "economy/wheel_of_fartune_screen.h"
 #include "interface/camera_manager.h"
 #include "interface/fade_manager.h"
+#include "interface/ingame_interface.h"
 #include "story/conversation_manager.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
+#include "story/quest_subscreen.h"
 #include "test_chambers.h"
 #include "world/tile_object_exit_gate_with_keys.h"
 
@@ -105,17 +107,25 @@ TEST(Exits, ThePortalClosesBehindTheHeroAndAPadPlayerGetsCarrots) {
 }
 
 TEST(Exits, TheWayToTheOutroEndsTheChapterAndTheSlotResumesInTown) {
-  Playtest game(InRoom("..o../...../..@..", "o: {id: Exits/ExitHole, linkId: out}"));
-  Exit("out")->changeSceneOnExit = "empty";
+  Playtest game(
+      InRoom("..o../...../..@..", "o: {id: Exits/ExitHole, linkId: out}", {ChamberFile("chamber_town", "....@")}));
+  Exit("out")->changeSceneOnExit = "menu";
   Player::AddItemToInventory("Items/MagicRecipe", 1);
   *QuestManager::currentQuest = QuestManager::GetQuestWith(QuestId::kUseKey);
   QuestManager::GetCurrentQuest()->MakeMeReadyToComplete();
 
   game.Tap(Exit("out"));
-  ASSERT_TRUE(game.RunUntilScene("empty"));
+  ASSERT_TRUE(game.RunUntilScene("menu"));
   EXPECT_THAT(game.Record("slot1.header"),
               testing::AllOf(HasSubstr("currentChamber=chamber_town\n"), HasSubstr("currentQuest=ChapterOneFinished\n"),
                              testing::Not(HasSubstr("MagicRecipe"))));
+
+  // The interface outlives the chapter, and has to show quests again in the same run.
+  game.StartSlot();
+  ASSERT_TRUE(game.RunUntilInChamber(kTownChamberId));
+  const Ref<QuestSubscreen> scroll = IngameInterface::Instance()->questSubscreen;
+  scroll->ShowQuest(QuestManager::GetQuestWith(QuestId::kUseKey));
+  EXPECT_TRUE(game.RunUntil([scroll] { return scroll->myTransform->IsActiveInHierarchy(); }));
 }
 
 TEST(KeyGate, HatchesTheBossShutsThePassageAndStaysBeaten) {

@@ -1,5 +1,7 @@
 #include "core/text_packing.h"
+#include "engine/host/build_info.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/files.h"
 #include "test_chambers.h"
 #include "world/backgrounds.h"
 #include "world/world_chambers.h"
@@ -97,6 +99,26 @@ TEST(Generation, EmptyingATileKeepsWhatStandsOnItUnlessToldOtherwise) {
   EXPECT_FALSE(World::GetTileAtPosition(CellCentre(0, 0))->IsBlocker());
   ASSERT_EQ(game.FindAll(kCrate).size(), 1);
   EXPECT_EQ(game.Find(kCrate)->tileParent->elementId, "Empty");
+}
+
+TEST(Generation, ADeveloperRunStartsAsItsSceneSaysAndRestartsInPlace) {
+  const std::string plainScene = ContentsOf(BuildInfo::SourceFolder() / "content/Scenes/main.yaml");
+  const TestFiles::value_type scene{"Scenes/main.yaml", ReplaceAll(plainScene, "WorldChambers: {}", R"(WorldChambers:
+        debugRun: true
+        debugChamber: room
+        debugInventory: [{item: /Elements/Items/Carrot, counter: 4}]
+        OnF7KeyCountElementIdInAllChambers: Tests/Crate)")};
+  Playtest game({.scene = "main", .files = InRoom("@.x.x", "", {scene}).files, .developer = true});
+  ASSERT_TRUE(game.RunUntilInChamber("room"));
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 4);
+  game.Press(Key::F7);
+  EXPECT_EQ(game.Log().Count("Total 'Tests/Crate' count:2"), 1);
+
+  const int loads = Stage::LoadCount();
+  World::Instance()->RestartScene(false);
+  ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+  EXPECT_TRUE(game.RunUntilInChamber("room"));
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 4);
 }
 
 }  // namespace

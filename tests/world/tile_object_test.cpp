@@ -2,7 +2,9 @@
 #include "economy/upgrade_slot.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/poop.h"
+#include "interface/big_particle.h"
 #include "test_chambers.h"
+#include "world/state_machine_engine.h"
 #include "world/tile_object_animations.h"
 #include "world/tile_object_collider.h"
 #include "world/tile_object_interface.h"
@@ -155,6 +157,37 @@ TEST(Movement, AMoverOffTheGridIsStoredOnce) {
   walker->SetPosition(CellCentre(0, 30));
   walker->SetPosition(CellCentre(2, 0));
   EXPECT_EQ(WorldGenerator::HoManyTileObjects(*World::Instance()->GenerateChamberLow(), "Tests/Walker"), 1);
+}
+
+TEST(TileObjects, RapidTapsOnAnEnemyLetItsAttackerStrikeAndStillCallTheOthersOver) {
+  Playtest game(InRoom("......./...@.../......."));
+  const Ref<TileObject> first = game.AddPoop(kPoop);
+  game.Run(1s);
+  const Ref<TileObject> enemy = game.Place("Enemies/Buttorc", {2, 0});
+  enemy->myStateMachineEngine->SetEnabled(false);
+  for (int tap = 0; tap < 15; ++tap) {
+    enemy->OnTouchUp(1);
+    game.Run(0.2s);
+  }
+  EXPECT_LT(enemy->hp, enemy->GetStartHP());
+
+  const Ref<Poop> second = game.AddPoop(kPoop)->myPoop;
+  ASSERT_TRUE(second->AttackTileObject(game.Place(kCrate, {-3, 0})));
+  enemy->OnTouchUp(1);
+  EXPECT_THAT(enemy->poopsAttackingMe, testing::ElementsAre(first, second));
+}
+
+TEST(TileObjects, ADeathScattersAFewParticlesAndAStoredOneNone) {
+  Playtest game(InRoom("@.x.x"));
+  const auto particles = [] {
+    return std::ranges::count_if(Stage::FindAllOfType<BigParticle>(), [](const Ref<BigParticle>& particle) {
+      return particle->inUse && particle->elementId == "Particles/Denominator";
+    });
+  };
+  game.FindAll(kCrate)[0]->Kill({}, kStoredDeath);
+  EXPECT_EQ(particles(), 0);
+  game.FindAll(kCrate)[1]->Kill();
+  EXPECT_THAT(particles(), testing::AllOf(testing::Ge(3), testing::Le(5)));
 }
 
 }  // namespace

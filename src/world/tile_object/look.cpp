@@ -101,8 +101,8 @@ void TileObject::StartThrilling(float time, float amplitude, float frequency, in
                                 bool duringDead) {
   StopThrilling();
   shaken_ = target ? target : meshTransform;
-  if (shaken_)
-    thrillSequenceHandle_ = Start(ThrillAnimationSequence(time, amplitude, frequency, direction, duringDead));
+  if (!shaken_) return;
+  thrillSequenceHandle_ = Start(ThrillAnimationSequence(time, amplitude, frequency, direction, duringDead));
 }
 
 void TileObject::StartThrillingOnHurt(float strength, Ref<Node> target) {

@@ -231,8 +231,9 @@ void TileObject::UpdateOnScreen() {
 }
 
 void TileObject::FixedUpdate() {
-  if (myBody && Length(moveForce) > kSmallestMoveForce && GameDeltaTime() > 0)
+  if (myBody && Length(moveForce) > kSmallestMoveForce && GameDeltaTime() > 0) {
     PhysicsExtensions::AddForce(*myBody, moveForce);
+  }
   onFixedUpdate();
 }
 

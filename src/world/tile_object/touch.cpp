@@ -76,6 +76,9 @@ void TileObject::OnTouchUp(int tapCount) {
 
   if (sendFrom(&TileObject::GetPoopToAttackMeFromIdle) || sendFrom(&TileObject::GetPoopToAttackMeFromAttacking)) {
     lastFound->PlayCommandSound();
+  } else if (myEnemy && !poopsAttackingMe.empty()) {
+    // Urging on a fight is no mistake.
+    poopsAttackingMe.front()->PlayCommandSound();
   } else {
     RefuseTap();
   }
@@ -97,7 +100,9 @@ Ref<Poop> TileObject::GetPoopToAttackMeFromIdle(Ref<Recipe> recipe) {
 
 Ref<Poop> TileObject::GetPoopToAttackMeFromAttacking(Ref<Recipe> recipe) {
   const Ref<Poop> longestAtIt = LowestRankedPoop(recipe, [this](Poop& poop) {
-    const bool busyElsewhere = poop.GetAttackTimestamp() != -1 && poop.enemyTarget.GetTileObject() != this;
+    // One that is on this object already is left alone: started anew by every tap, it would never land a blow.
+    const bool busyElsewhere =
+        poop.GetAttackTimestamp() != Poop::kNotAttacking && poop.enemyTarget.GetAnyTileObject() != this;
     return busyElsewhere ? std::optional(poop.GetAttackTimestamp()) : std::nullopt;
   });
   if (longestAtIt) longestAtIt->CancelAttack(true, false);
@@ -142,9 +147,7 @@ void TileObject::OfferToPadCursor() {
   if (dead && !Ref(this).As<TileObject_StartExit>()) return;
 
   const Ref<Player> hero = Player::Instance();
-  if (World::Instance()->IsConversationInProgress() || Player::Instance()->IsGamePlayPaused() ||
-      !hero->IsInputEnabled())
-    return;
+  if (World::Instance()->IsConversationInProgress() || hero->IsGamePlayPaused() || !hero->IsInputEnabled()) return;
 
   const Vec2i apart = glm::abs(tileParent->GetCell() - World::GetTiledPosition(Camera::Main()->GetNode().Position()));
   if (std::max(apart.x, apart.y) > kPadCellsAroundCamera) return;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "engine/services/services.h"
+#include "support/files.h"
 #include "support/test_engine.h"
 
 namespace grubbin {
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-std::string BytesOf(const fs::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return bytes.str();
-}
 
 /// The superuser is refused nothing, so it becomes somebody else for as long as this lives.
 class OrdinaryUser {
@@ -141,7 +136,7 @@ TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameAndThePlayerIsTold) {
     SqliteStore store(folder.Path());
     ASSERT_TRUE(CommitSave(store, 0));
   }
-  const std::string good = BytesOf(folder.Path() / SqliteStore::kFileName);
+  const std::string good = ContentsOf(folder.Path() / SqliteStore::kFileName);
   const std::string damages[] = {
       "This is a shopping list, and no database at all.",
       good.substr(0, good.size() / 2),
@@ -156,7 +151,7 @@ TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameAndThePlayerIsTold) {
     EXPECT_TRUE(Services::GetStore().Keys().empty());
     EXPECT_TRUE(CommitSave(Services::GetStore(), i));
   }
-  for (int i = 0; i < std::ssize(damages); ++i) EXPECT_TRUE(BytesOf(keptAs(i)) == damages[i]) << i;
+  for (int i = 0; i < std::ssize(damages); ++i) EXPECT_TRUE(ContentsOf(keptAs(i)) == damages[i]) << i;
 
   const Services services({.dataFolder = folder.Path()});
   EXPECT_EQ(Services::Notice(), std::nullopt);
