@@ -102,6 +102,8 @@ TEST(WorldContent, EveryChamberBuildsAndIsJoinedUp) {
     ExpectNamedPlaces(world);
     for (const Ref<TileObject_StartExit>& exit : world.startexitsOnTheMap) ExpectUsableExit(*exit);
     for (const TileLow& tile : world.myChamberLow->tilesLowList) {
+      EXPECT_LT(std::max(std::abs(tile.gX - Chamber::kGridOffset), std::abs(tile.gY - Chamber::kGridOffset)), 120)
+          << "it leaves no room for the barrier ring";
       for (const StoredKeys& object : tile.tileObjects) {
         ExpectKnownKeys(object, World::GetTileAtTiledPosition(tile.gX, tile.gY));
       }

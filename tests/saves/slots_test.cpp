@@ -136,6 +136,18 @@ TEST(Slots, ASaveIsOneCommitAndAFailedOneLeavesTheOldSaveWhole) {
   EXPECT_FALSE(game.Find(kCrate)->dead);
 }
 
+TEST(Slots, AHeaderThatCannotBeMadeWritesNeitherRecord) {
+  Playtest game(TwoRooms());
+  const auto before = game.Fakes().store->committed;
+  game.Find(kCrate)->Kill();
+  game.Hero()->myPoops.emplace_back();
+  SaveNow();
+  game.Hero()->myPoops.clear();
+  FakePrefs::Save();
+  EXPECT_EQ(game.Log().Count("SetWithIngameData exception"), 1);
+  EXPECT_EQ(game.Fakes().store->committed, before);
+}
+
 TEST(Slots, ClosingTheWindowBetweenTwoChambersStoresNoEmptyOne) {
   Playtest game(TwoRooms());
   const std::string before = game.Record("slot1.room");

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "hero/poop.h"
 #include "interface/big_particle.h"
+#include "story/quest_manager.h"
 #include "test_chambers.h"
 #include "world/state_machine_engine.h"
 #include "world/tile_object_animations.h"
@@ -177,8 +178,16 @@ TEST(TileObjects, RapidTapsOnAnEnemyLetItsAttackerStrikeAndStillCallTheOthersOve
   EXPECT_THAT(enemy->poopsAttackingMe, testing::ElementsAre(first, second));
 }
 
-TEST(TileObjects, ADeathScattersAFewParticlesAndAStoredOneNone) {
+struct KillCounter : Quest {
+  void OnKillQuest(Ref<TileObject>) override { ++kills; }
+
+  int kills = 0;
+};
+
+TEST(TileObjects, ADeathIsReportedOnceAndScattersParticlesAndAStoredOneDoesNeither) {
   Playtest game(InRoom("@.x.x"));
+  const Ref<KillCounter> quest = Node::Create("99_Counter")->AddComponent<KillCounter>();
+  *QuestManager::currentQuest = quest;
   const auto particles = [] {
     return std::ranges::count_if(Stage::FindAllOfType<BigParticle>(), [](const Ref<BigParticle>& particle) {
       return particle->inUse && particle->elementId == "Particles/Denominator";
@@ -186,7 +195,8 @@ TEST(TileObjects, ADeathScattersAFewParticlesAndAStoredOneNone) {
   };
   game.FindAll(kCrate)[0]->Kill({}, kStoredDeath);
   EXPECT_EQ(particles(), 0);
-  game.FindAll(kCrate)[1]->Kill();
+  for (int again = 0; again < 2; ++again) game.FindAll(kCrate)[1]->Kill();
+  EXPECT_EQ(quest->kills, 1);
   EXPECT_THAT(particles(), testing::AllOf(testing::Ge(3), testing::Le(5)));
 }
 
