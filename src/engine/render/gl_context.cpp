@@ -21,6 +21,8 @@ void KeepDriverLoaded() {
 GlContext::Video::Video(bool needsDisplay) {
   // Signals are the host's to handle.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The click that brings the window to the front counts as a tap too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, needsDisplay ? DisplayDrivers() : "offscreen",
                           needsDisplay ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
   const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
