@@ -1,5 +1,8 @@
 // The real game, timed. docs/performance.md has the goals and the last figures.
+#include <fstream>
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "engine/render/offscreen_view.h"
 #include "engine/render/screen.h"
@@ -76,30 +79,57 @@ void BattleDraw(benchmark::State& state) {
   for (auto _ : state) battle.Step(draw);
 }
 
-std::string LargestChamber() {
+/// The largest first.
+std::vector<std::string> CampaignChambers() {
   constexpr std::string_view kFolder = "Chambers/";
-  std::pair<std::size_t, std::string> largest;
+  std::vector<std::string> ids;
   for (const std::string& path : Resources::List(kFolder, ".yaml")) {
-    const std::string id = path.substr(kFolder.size());
-    if (id.starts_with("chamber_"))
-      largest = std::max(largest, {Chamber::Load(id)->GetMyChamberLow().tilesLowList.size(), id});
+    if (const std::string id = path.substr(kFolder.size()); id.starts_with("chamber_")) ids.push_back(id);
   }
-  return largest.second;
+  const auto size = [](const std::string& id) { return Chamber::Load(id)->GetMyChamberLow().tilesLowList.size(); };
+  std::ranges::sort(ids, std::greater(), size);
+  return ids;
+}
+
+/// What an exit does, without the walk and the fades.
+void ChangeChamber(Playtest& game, const std::string& id) {
+  WorldGenerator::Instance()->OnChangeWorld(id, "start", false, {});
+  World::Instance()->AfterStandardFadeAction();
+  World::Instance()->ClearArrays();
+  Stage::LoadScene(std::string(kMainScene));
+  game.Step(3);  // The load, the generation, and every object's first frame.
 }
 
 void ChamberChange(benchmark::State& state) {
   Playtest game({.chamber = "arena"});
-  const std::string chamber = LargestChamber();
-  state.SetLabel(chamber);
-  const auto change = [&] {
-    WorldGenerator::Instance()->OnChangeWorld(chamber, "start", false, {});
-    World::Instance()->AfterStandardFadeAction();
-    World::Instance()->ClearArrays();
-    Stage::LoadScene(std::string(kMainScene));
-    game.Step(3);  // The load, the generation, and every object's first frame.
-  };
-  change();
-  for (auto _ : state) change();
+  const std::string largest = CampaignChambers().front();
+  state.SetLabel(largest);
+  ChangeChamber(game, largest);
+  for (auto _ : state) ChangeChamber(game, largest);
+}
+
+double ResidentMebibytes() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Goes round and round the campaign, drawing each chamber. Memory must stay where the first rounds left it.
+void ChamberTour(benchmark::State& state) {
+  Playtest game({.chamber = "arena"});
+  const std::vector<std::string> chambers = CampaignChambers();
+  OffscreenView view;
+  std::size_t changes = 0;
+  double most = 0;
+  for (auto _ : state) {
+    ChangeChamber(game, chambers[changes++ % chambers.size()]);
+    view.Photograph(Screen::Width(), Screen::Height());
+    game.Log().lines.clear();
+    most = std::max(most, ResidentMebibytes());
+    if (changes == 2 * chambers.size()) state.counters["MiBInTwoRounds"] = most;
+  }
+  state.counters["MiBAtMost"] = most;
 }
 
 void PathSearch(benchmark::State& state) {
@@ -112,6 +142,7 @@ void PathSearch(benchmark::State& state) {
 BENCHMARK(BattleStep)->Arg(10)->Arg(kUsualEnemies)->Arg(160)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChamberChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChamberTour)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PathSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "engine/host/engine.h"
 
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/audio.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
@@ -19,11 +25,21 @@ namespace {
 
 PerRun<Launch> launch;
 
+// Left to itself, glibc moves large blocks into its heap once a few were freed, where the pictures of past chambers
+// leave holes that it cannot give back: over 100 MiB in a long game.
+void KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 const Launch& Launch::Current() { return *launch; }
 
 Engine::Engine(EngineSettings settings) {
+  KeepLargeBlocksOutOfTheHeap();
   ResetPerRunState();
   *launch = std::move(settings.launch);
   Random::Seed(settings.seed);
