@@ -74,7 +74,7 @@ void BattleStep(benchmark::State& state) {
 void BattleDraw(benchmark::State& state) {
   Battle battle(kUsualEnemies);
   OffscreenView view;
-  const auto draw = [&view] { benchmark::DoNotOptimize(view.Photograph(Screen::Width(), Screen::Height())); };
+  const auto draw = [&view] { view.Draw(Screen::Width(), Screen::Height()); };
   battle.Step(draw);
   for (auto _ : state) battle.Step(draw);
 }
@@ -124,7 +124,7 @@ void ChamberTour(benchmark::State& state) {
   double most = 0;
   for (auto _ : state) {
     ChangeChamber(game, chambers[changes++ % chambers.size()]);
-    view.Photograph(Screen::Width(), Screen::Height());
+    view.Draw(Screen::Width(), Screen::Height());
     game.Log().lines.clear();
     most = std::max(most, ResidentMebibytes());
     if (changes == 2 * chambers.size()) state.counters["MiBInTwoRounds"] = most;

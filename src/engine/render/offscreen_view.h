@@ -20,6 +20,12 @@ class OffscreenView {
     return painter_.Photograph(width, height, shot);
   }
 
+  /// Draws a frame to its end and keeps nothing, which is what a window does.
+  void Draw(int width, int height) {
+    context_.MakeCurrent();
+    painter_.PaintOffscreen(width, height);
+  }
+
  private:
   GlContext context_;
   Painter painter_;

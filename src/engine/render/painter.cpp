@@ -44,8 +44,10 @@ std::optional<LightSetup> LightFor(const Camera& camera, Rect view, bool withVig
   return setup;
 }
 
+}  // namespace
+
 // Takes the drawing, in place of the window, for as long as it lives.
-class Framebuffer {
+class Painter::Framebuffer {
  public:
   Framebuffer(int width, int height) : target_(width, height) {
     glGenFramebuffers(1, &id_);
@@ -54,6 +56,7 @@ class Framebuffer {
   }
   ~Framebuffer() { glDeleteFramebuffers(1, &id_); }
 
+  Vec2i Size() const { return {target_.Width(), target_.Height()}; }
   bool IsUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
   Image Read() const {
@@ -67,7 +70,9 @@ class Framebuffer {
   GLuint id_ = 0;
 };
 
-}  // namespace
+Painter::Painter() = default;
+
+Painter::~Painter() = default;
 
 void Painter::Paint(Rect viewport, const Shot& shot) {
   PreparePictures(viewport.Size().y / (2 * Camera::kBaseSize));
@@ -87,12 +92,18 @@ void Painter::Paint(Rect viewport, const Shot& shot) {
   if (interface && !shot.view) DrawView(interface->View(), Layers::Interface, false);
 }
 
-Image Painter::Photograph(int width, int height, const Shot& shot) {
-  const Framebuffer framebuffer(width, height);
-  if (!framebuffer.IsUsable()) throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {}", width, height));
+void Painter::PaintOffscreen(int width, int height, const Shot& shot) {
+  if (!offscreen_ || offscreen_->Size() != Vec2i(width, height))
+    offscreen_ = std::make_unique<Framebuffer>(width, height);
+  if (!offscreen_->IsUsable()) throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {}", width, height));
   const Vec2 size(width, height);
   Paint(shot.view ? Rect{Vec2(0), size} : Screen::FitInto(size), shot);
-  return framebuffer.Read();
+  glFinish();
+}
+
+Image Painter::Photograph(int width, int height, const Shot& shot) {
+  PaintOffscreen(width, height, shot);
+  return std::exchange(offscreen_, nullptr)->Read();
 }
 
 void Painter::PreparePictures(float screenDensity) {

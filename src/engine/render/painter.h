@@ -26,11 +26,17 @@ struct Shot {
 /// must be current for every call and for its destruction.
 class Painter {
  public:
+  Painter();
+  ~Painter();
+
   /// Into this area of the bound framebuffer, in pixels; the rest becomes black.
   void Paint(Rect viewport, const Shot& shot = {});
   Image Photograph(int width, int height, const Shot& shot = {});
+  /// The same without fetching the picture. Whatever is painted goes there from now until the next `Photograph`.
+  void PaintOffscreen(int width, int height, const Shot& shot = {});
 
  private:
+  class Framebuffer;
   enum class Layers { All, World, Interface };
 
   struct SortedRenderer {
@@ -51,6 +57,7 @@ class Painter {
   LightMap lightMap_;
   std::vector<SortedRenderer> sorted_;
   int sceneLoads_ = 0;
+  std::unique_ptr<Framebuffer> offscreen_;
 };
 
 }  // namespace grubbin
