@@ -153,6 +153,19 @@ TEST_F(CampaignContent, EveryQuestHasItsTargetAndItsArrowsLeadThereFromAnywhere)
   }
 }
 
+// A talk quest marks nothing by itself, so without a marker its arrow leads out of the figure's own chamber.
+TEST_F(CampaignContent, TheArrowOfATalkQuestEndsAtItsFigure) {
+  for (const auto& [questId, quest] : QuestManager::GetQuestsDictionary()) {
+    const auto talk = quest.As<Quest_TalkWithCharacter>();
+    if (!talk) continue;
+    const std::string home = ChamberOf(quest);
+    for (const auto& placed : Placed(home)) {
+      if (placed.kind->elementId != talk->characterToTalkWith) continue;
+      EXPECT_EQ(MarkerCell(home, "Quest" + questId), placed.cell) << questId;
+    }
+  }
+}
+
 TEST_F(CampaignContent, MarkersAndTheWorldMapNameWhatExists) {
   std::vector<std::string> mapPoints;
   for (const auto& point :

@@ -1,11 +1,9 @@
-#include "chamber_objects/item.h"
-#include "chamber_objects/tile_object_helper.h"
+
 #include "hero/player.h"
-#include "hero/poop.h"
-#include "playthrough/scripted_player.h"
-#include "story/conversation_object.h"
+#include "playthrough/player/scripted_player.h"
+#include "story/quest_ids.h"
 #include "story/quest_manager.h"
-#include "world/tile_object_start_exit.h"
+#include "support/game/yard.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -13,24 +11,6 @@ namespace {
 
 class MainRoad : public testing::Test {
  protected:
-  template <class T>
-  Ref<T> Nearest(std::vector<Ref<T>> objects) const {
-    std::erase_if(objects, [](const Ref<T>& object) { return object->IsDead() || !object->IsEnable(); });
-    const auto distance = [this](const Ref<T>& object) {
-      return Distance(object->GetPosition(), game.Hero()->GetPosition());
-    };
-    return objects.empty() ? nullptr : std::ranges::min(objects, {}, distance);
-  }
-
-  void CollectAll(std::string_view id, float within) {
-    for (Ref<TileObject> item; (item = Nearest(game.FindAll(id)));) {
-      if (Distance(item->GetPosition(), game.Hero()->GetPosition()) > within) return;
-      player.Collect(item);
-      // A picked item stays on the map until its sound has ended.
-      game.Step();
-    }
-  }
-
   /// What a save must bring back.
   auto Belongings() const {
     return std::tuple(game.ChamberId(), World::GetTiledPosition(game.Hero()->GetPosition()),
@@ -45,51 +25,54 @@ class MainRoad : public testing::Test {
 TEST_F(MainRoad, LeadsFromTheLogoThroughTheTutorialAndSurvivesQuitting) {
   game.StartSlot();
   ASSERT_TRUE(game.RunUntilScene("intro"));
-  player.SkipCutscene();
-  player.Settle();
+  player.WaitUntil([this] { return player.IsFree(); });
   ASSERT_EQ(game.ChamberId(), "chamber_tutorial");
 
-  CollectAll("Items/CarrotTutorial", 100);
-  game.Run(1s);
-  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 3);
-  player.WalkTo(game.Find("Buildings/AltarAPoop")->GetPosition(), 1.5f);
-  player.Settle();
-  ASSERT_EQ(game.Hero()->myPoops.size(), 1u);
+  player.PlayStoryUntil([this] { return !game.Hero()->myPoops.empty(); });
+  EXPECT_THAT(game.FindAll("Items/CarrotTutorial"), testing::IsEmpty());
 
-  player.WalkTo(game.Find("Enviro_Blockers/HintBarricade")->GetPosition(), 3);
-  CollectAll("Items/Carrot", 5.5f);
-  player.Destroy(game.Find("Enviro_Blockers/HintBarricade"));
-  player.WalkTo(World::Instance()->GetWorldHelper("restart")->GetPosition());
-  CollectAll("Items/Carrot", 9);
-  player.MakePoop();
-
-  player.WalkTo(World::Instance()->GetWorldHelper("ActivateHelper1")->GetPosition());
-  ASSERT_TRUE(QuestManager::IsCurrent("KillAllButtcrawlers"));
-  while (const Ref<TileObject> crawler = Nearest(game.FindAll("Enemies/Buttcrawler"))) player.Destroy(crawler);
-  game.Run(2s);
-  player.Settle();
+  player.PlayStoryUntil([] { return QuestManager::IsCurrent(QuestId::kKillAllButtcrawlers); });
   const int coins = Player::GetCollectedCoins();
-  CollectAll("Items/Coin", 100);
-  game.Run(1s);
+  player.Defeat("Enemies/Buttcrawler");
+  player.TalkTo("Characters/WoundedWorm");
+  EXPECT_EQ(game.ChamberId(), "chamber_road");
   EXPECT_GT(Player::GetCollectedCoins(), coins);
 
-  player.Touch(World::Instance()->GetExitWith("grosswoldfield"));
-  ASSERT_EQ(game.ChamberId(), "chamber_road");
-  const Ref<TileObject> talker = game.Find("Characters/WoundedWorm");
-  player.Touch(talker);
-  EXPECT_TRUE(World::Instance()->currentConversationObject->GetNode().IsWithin(talker->GetNode()));
-
+  game.Run(1s);
   const auto before = Belongings();
-  // The quest's scroll greets him, and waits for a tap.
   game.QuitAndRestart();
-  game.StartSlot();
-  ASSERT_TRUE(game.RunUntilScene("main"));
-  player.Settle();
+  player.StartFirstSlot();
+  player.WaitUntil([this] { return player.IsFree(); });
   EXPECT_EQ(Belongings(), before);
 
-  player.Touch(World::Instance()->GetExitWith("grosswoldfield"));
-  ASSERT_EQ(game.ChamberId(), "chamber_tutorial");
-  EXPECT_FALSE(Nearest(game.FindAll("Enemies/Buttcrawler")));
+  player.TravelTo("chamber_tutorial");
+  const auto crawlers = game.FindAll("Enemies/Buttcrawler");
+  EXPECT_FALSE(crawlers.empty());
+  EXPECT_TRUE(std::ranges::all_of(crawlers, &TileObject::IsDead));
+}
+
+TEST(MainRoadFight, ThePoopGoesRoundAWallToTheTappedEnemyAndItsDropIsCollected) {
+  const TestFiles::value_type lurker{"Elements/Enemies/Lurker.yaml", R"(
+base: Elements/Enemies/Buttcrawler
+components:
+  Enemy_Buttcrawler: {distanceToSee: 0}
+  ItemsDropper: {itemsToDropEntries: [{item: /Elements/Items/Coin}]}
+)"};
+  PlaytestOptions options =
+      Yard("e: Enemies/Lurker", {".......", "...W...", "...W...", ".@.W.e.", "...W...", "...W..."}, {kBasicPoop});
+  options.files.push_back(lurker);
+  options.controls = InputType::TouchJoystick;
+  Playtest game(options);
+  const Ref<TileObject> enemy = game.Find("Enemies/Lurker");
+  const Vec2 stood = game.Hero()->GetPosition();
+
+  game.Tap(enemy);
+  ASSERT_TRUE(game.RunUntil([&] { return enemy->IsDead(); }, 20s));
+  EXPECT_EQ(game.Hero()->GetPosition(), stood);
+
+  ScriptedPlayer player(game);
+  player.WalkTo(enemy->GetPosition());
+  player.WaitUntil([] { return Player::GetCollectedCoins() == 1; });
 }
 
 }  // namespace

@@ -200,25 +200,30 @@ bool Playtest::SkipConversation(GameTime limit) {
   return true;
 }
 
-void Playtest::StartSlot(int number) {
-  // The pad has no pointer, so its tests press the buttons as its focus would.
-  const auto click = [this](Ref<MenuButton> button) {
-    options_.controls == InputType::Pad ? void(button->Start(button->OnClickUp())) : Tap(button);
-    Run(0.2s);
-  };
+// The pad has no pointer, so its tests press the buttons as its focus would.
+void Playtest::Click(Ref<MenuButton> button) {
+  options_.controls == InputType::Pad ? void(button->Start(button->OnClickUp())) : Tap(button);
+  Run(0.2s);
+}
 
+void Playtest::OpenMainMenu() {
   Require(RunUntilScene("menu"), "the title did not come");
   const Ref<Titlescreen> title = Titlescreen::Instance();
   Run(1.2s);  // It is deaf for its first second.
   if (title->popupGDPRObject->IsActiveInHierarchy())
-    click(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
+    Click(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
   if (!title->IsStartCompleted()) {
     options_.controls == InputType::Pad ? Press(PadButton::AButtonPad) : TapPixel(kFreePixel);
     Require(RunUntil([title] { return title->IsStartCompleted(); }), "the main menu did not come");
   }
   Run(0.2s);
-  click(title->menuButtonStartButton);
-  click(title->slotsScreenInstance->buttonSlot.at(number - 1));
+}
+
+void Playtest::StartSlot(int number) {
+  OpenMainMenu();
+  const Ref<Titlescreen> title = Titlescreen::Instance();
+  Click(title->menuButtonStartButton);
+  Click(title->slotsScreenInstance->buttonSlot.at(number - 1));
 }
 
 void Playtest::QuitAndRestart(std::string scene) {

@@ -17,6 +17,7 @@
 
 namespace grubbin {
 
+class MenuButton;
 class Player;
 class TileObject;
 
@@ -109,7 +110,9 @@ class Playtest {
 
   // The run
 
-  /// From the logo or the title, by taps: accepts the consent popup if it shows, and taps slot 1 to 3.
+  /// From the logo or the title, by taps, and past the consent popup if it shows.
+  void OpenMainMenu();
+  /// The same, and on into slot 1 to 3.
   void StartSlot(int number = 1);
   /// Closes the game as its window would, and starts it again on the same store, in that scene.
   void QuitAndRestart(std::string scene = "menu");
@@ -129,6 +132,7 @@ class Playtest {
     return object.template As<T>();
   }
 
+  void Click(Ref<MenuButton> button);
   void Launch(const std::string& scene, const std::string& chamber);
 
   PlaytestOptions options_;
