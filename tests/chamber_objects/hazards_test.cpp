@@ -129,10 +129,11 @@ TEST(EarWax, FallsAfterItsWarningHurtsInAnEllipseAndLeavesTheWorld) {
   const std::string id = "Enviro_Special/BossEarBullet";
   Playtest game({.chamber = "arena"});
   const int hearts = game.Hero()->GetHeartsHalves();
-  for (const auto& [offset, loss] : {std::pair{Vec2(0, 1.9f), 0}, {Vec2(1.9f, 0), 1}}) {
+  for (const auto& [offset, hits] : {std::pair{Vec2(0, 1.9f), false}, {Vec2(1.9f, 0), true}}) {
     const auto wax = World::Instance()
                          ->CreateTileObjectIngame(game.Hero()->GetPosition() + offset, id)
                          .As<TileObject_BossEarBullet>();
+    const int loss = hits ? wax->attackMinusHPForPlayer : 0;
     wax->ChangeState(TileObject_BossEarBullet::State::Fall);
     game.Run(3.3s);
     EXPECT_EQ(game.Hero()->GetHeartsHalves(), hearts);

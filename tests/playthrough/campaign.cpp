@@ -7,14 +7,10 @@
 #include "world/world.h"
 
 namespace grubbin {
-namespace {
-
-std::uint64_t Seed() {
+std::uint64_t Campaign::Seed() {
   const char* text = std::getenv("GRUBBIN_RANDOM_SEED");
   return static_cast<std::uint64_t>(TryParseInt(text ? text : "").value_or(1));
 }
-
-}  // namespace
 
 Campaign::Campaign(InputType controls) : game({.controls = controls, .seed = Seed()}) {
   player.StartFirstSlot();
@@ -43,6 +39,13 @@ void Campaign::PlayToTheEnd() {
   player.StartFirstSlot();
   EXPECT_EQ(game.ChamberId(), kTownChamberId);
   EXPECT_EQ(CurrentQuest(), QuestId::kChapterOneFinished);
+}
+
+void Campaign::QuitAndResume() {
+  LogInfo("Player: quits");
+  game.QuitAndRestart();
+  player.StartFirstSlot();
+  player.WaitUntil([this] { return player.IsFree(); });
 }
 
 void Campaign::MendTheBridge() {

@@ -10,12 +10,14 @@ class Campaign : public testing::Test {
  protected:
   explicit Campaign(InputType controls = InputType::TouchJoystick);
 
+  static std::uint64_t Seed();
   static std::string CurrentQuest();
   void PlayOneQuest();
   /// Until that quest is the current one, or behind him.
   void PlayUpTo(std::string_view quest);
   /// Through the outro and the title, and back into the slot.
   void PlayToTheEnd();
+  void QuitAndResume();
   void MendTheBridge();
   void Report(std::string_view step) const;
 

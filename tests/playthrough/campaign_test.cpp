@@ -1,22 +1,43 @@
 // The whole game, by input alone.
 #include "playthrough/campaign.h"
 
-#include "hero/player.h"
+#include <map>
+#include <random>
+
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 
 namespace grubbin {
 namespace {
 
-TEST_F(Campaign, IsFinishedByTaps) { PlayToTheEnd(); }
+TEST_F(Campaign, IsFinishedByTaps) {
+  PlayToTheEnd();
+  EXPECT_LE(player.Deaths(), 3) << "A careful player should hardly ever die.";
+}
 
 TEST_F(Campaign, IsFinishedWithAQuitAfterEveryQuest) {
   while (CurrentQuest() != QuestId::kUseKey) {
     PlayOneQuest();
-    game.QuitAndRestart();
-    player.StartFirstSlot();
-    player.WaitUntil([this] { return player.IsFree(); });
+    QuitAndResume();
   }
+  PlayToTheEnd();
+}
+
+// These quits fall into talks, puzzles, drops and cut-scenes. A boss starts anew after one, so he lets up in time.
+TEST_F(Campaign, IsFinishedWithQuitsAtAnyMoment) {
+  constexpr int kMostQuitsInAQuest = 6;
+  std::mt19937 dice(Seed());
+  std::map<std::string, int> quits;
+  const auto isOver = [] { return CurrentQuest() == QuestId::kChapterOneFinished; };
+  while (!isOver()) {
+    const GameTime quitAt = player.PlayTime() + GameTime(5 + dice() % 300 / 10.0f);
+    player.PlayStoryUntil(
+        [&] { return isOver() || (player.PlayTime() > quitAt && quits[CurrentQuest()] < kMostQuitsInAQuest); });
+    if (isOver()) break;
+    ++quits[CurrentQuest()];
+    QuitAndResume();
+  }
+  Report("everything");
   PlayToTheEnd();
 }
 
@@ -38,9 +59,20 @@ TEST_F(Campaign, IsFinishedOutOfOrder) {
   PlayToTheEnd();
 }
 
-TEST_F(Campaign, IsFinishedWithoutAnyGrinding) {
+TEST_F(Campaign, IsFinishedWithoutUpgradesOrDetours) {
   player.habits.forages = false;
   PlayToTheEnd();
+}
+
+TEST_F(Campaign, BothBossesOfTheStoryKillAPlayerWhoNeverDodges) {
+  for (const std::string_view quest : {QuestId::kTalkWithGate, QuestId::kFindButtdalfInHole}) {
+    player.habits.careful = true;
+    player.PlayStoryUntil([&] { return CurrentQuest() == quest && player.IsFree() && FightingBoss(); });
+    const int deaths = player.Deaths();
+    player.habits.careful = false;
+    player.PlayStoryUntil([&] { return player.Deaths() > deaths || CurrentQuest() != quest; });
+    EXPECT_GT(player.Deaths(), deaths) << quest;
+  }
 }
 
 class PadCampaign : public Campaign {

@@ -46,10 +46,11 @@ bool ScriptedPlayer::Fight() {
     return object->myItem && !object->IsDead() && object->myItem->CanBeCollected();
   };
   const bool hasOrdersToGive = CanBeStruck(foe) && foe->GetPoopsAttacking().size() < hero->myPoops.size();
-  if (const Ref<TileObject> loot = IsBoss(foe) && !hasOrdersToGive ? Nearest(isOfUse, kLongestWalkToLoot) : nullptr) {
-    StepTowards(loot->GetPosition());
-  } else if (hero->myPoops.empty()) {
+  const Ref<TileObject> loot = IsBoss(foe) && !hasOrdersToGive ? Nearest(isOfUse, kLongestWalkToLoot) : nullptr;
+  if (hero->myPoops.empty()) {
     StepToRecruit("Recipe_APoop");
+  } else if (loot) {
+    StepTowards(loot->GetPosition());
   } else if (Distance(hero->GetPosition(), foe->GetPosition()) > kWatchingDistance ||
              (hasOrdersToGive && !Hands::CanAimAt(foe))) {
     const std::optional<Survey::Way> way = survey_->WayTo(foe->GetPosition());

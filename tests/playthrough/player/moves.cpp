@@ -17,6 +17,8 @@ constexpr float kTouchDistance = 1.8f;
 /// It sends poops from no further than this, so that it is near when the loot falls.
 constexpr float kCommandWalk = 5.5f;
 constexpr float kTimeToCommand = 0.35f;
+constexpr int kLongestHoldUp = 20 * kFramesPerSecond;
+constexpr float kBreakOutDistance = 4;
 
 bool CanWorkOn(Ref<Poop> poop, Ref<TileObject> target) {
   return target->CanSendPoopOnMe(poop) && (!target->isFlying || !target->IsEnable() || poop->canAttackFlying);
@@ -42,7 +44,16 @@ Ref<TileObject> ScriptedPlayer::Nearest(const std::function<bool(Ref<TileObject>
   return best;
 }
 
-void ScriptedPlayer::Steer(Vec2 wish) { hands_->Steer(habits.careful ? dangers_->SafestWay(wish) : wish); }
+void ScriptedPlayer::Steer(Vec2 wish) {
+  const Vec2 hero = game_.Hero()->GetPosition();
+  if (wish == Vec2(0) || Distance(hero, heldUpAt_) > kBreakOutDistance) {
+    heldUpAt_ = hero;
+    heldUpSince_ = frames_;
+  }
+  // Cornered for long enough, he runs for it.
+  const bool dodges = habits.careful && frames_ - heldUpSince_ < kLongestHoldUp;
+  hands_->Steer(dodges ? dangers_->SafestWay(wish) : wish);
+}
 
 void ScriptedPlayer::StepTowards(Vec2 place) {
   const std::optional<Survey::Way> way = survey_->WayTo(place);
@@ -91,7 +102,7 @@ void ScriptedPlayer::StepToOpen(Ref<TileObject_FloorPoopstatue> door) {
   if (switches.empty()) {
     // The story opens this one, when what lies before it has been picked up.
     Intend("wait for", door);
-    return StepToTake(Nearest([](Ref<TileObject> object) { return object->myItem && !object->IsDead(); }, 100));
+    return StepToTake(Nearest([](Ref<TileObject> object) { return object->myItem && !object->IsDead(); }, kAnyOpenWay));
   }
 
   Vec2 middle(0);

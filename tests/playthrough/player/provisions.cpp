@@ -7,6 +7,7 @@
 #include "chamber_objects/tile_object_container.h"
 #include "economy/upgrade_slot.h"
 #include "engine/base/time.h"
+#include "hero/formation.h"
 #include "hero/player.h"
 #include "hero/player_user_interface.h"
 #include "interface/ingame_button_poop.h"
@@ -35,7 +36,7 @@ Ref<Recipe> RecipeToMake(const Player& hero) {
     const Ref<Recipe> recipe = RecipeNamed(name);
     const int most = name == "Recipe_Firepoop" ? kMostFirePoops : recipe->product->GetMaxNumber();
     if (IsRecipeAccessible(name) && recipe->CanBeDone() && hero.GetPoopNumber(recipe->product) < most &&
-        Count(hero.myPoops) < 15) {
+        Count(hero.myPoops) < Formation::unitsMax) {
       return recipe;
     }
   }
@@ -71,26 +72,23 @@ bool ScriptedPlayer::FillSquad() {
   if (!recipe || !hud->buttonPoop->IsVisible() || (FightingBoss() && !habits.fights)) return false;
   if (habits.careful && !dangers_->CanStandFor(controls->GetThisPoopingTime(false))) return false;
   Intend("poop " + recipe->GetProductId());
-  if (IngameButtonPoop::GetCurreentRecipe() == recipe) {
-    hands_->Press(hud->buttonPoop);
-  } else {
-    hands_->Press(hud->changePoopButton);
-  }
+  IngameButtonPoop::GetCurreentRecipe() == recipe ? hands_->Press(hud->buttonPoop)
+                                                  : hands_->Press(hud->changePoopButton);
   return true;
 }
 
 void ScriptedPlayer::StepToRecruit(std::string_view recipeName) {
   const std::string ingredient = RecipeNamed(recipeName)->ingredients.at(0)->elementId;
-  const float anyWalk = std::numeric_limits<float>::max();
+
   const Ref<IngameButtonPoop> poopButton = IngameInterface::Instance()->buttonPoop;
   if (!IsRecipeAccessible(recipeName) || RecipeNamed(recipeName)->CanBeDone()) {
     Intend(fmt::format("make {}", recipeName));
     Steer(Vec2(0));
-  } else if (const auto source = Nearest([&](auto object) { return YieldOf(object) == ingredient; }, anyWalk)) {
-    StepToTake(source);
   } else if (poopButton->CanShowAddCarrot()) {
     Intend("ask for carrots");
     hands_->Press(poopButton);
+  } else if (const auto source = Nearest([&](auto object) { return YieldOf(object) == ingredient; }, kAnyOpenWay)) {
+    StepToTake(source);
   } else {
     Intend("find " + ingredient);
     Steer(Vec2(0));

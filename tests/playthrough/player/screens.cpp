@@ -74,6 +74,7 @@ void ScriptedPlayer::AttendToWheel() {
   if (!wheel->startWheelInProgress) {
     return habits.spinsTheWheel ? hands_->Press(wheel->startButton) : hands_->Press(wheel->exitButton);
   }
+  // Only the mouse gets a wheel, and sets it going with a swipe.
   game_.Press({300, 360});
   game_.DragTo({900, 360});
   game_.Release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/time.h"
 #include "playthrough/player/dangers.h"
 #include "playthrough/player/hands.h"
 #include "playthrough/player/survey.h"
@@ -53,11 +54,14 @@ class ScriptedPlayer {
   bool IsFree() const;
   int Deaths() const { return deaths_; }
   int HalfHeartsLost() const { return halfHeartsLost_; }
-  GameTime PlayTime() const { return GameTime(static_cast<float>(frames_) / 60); }
+  GameTime PlayTime() const { return GameTime(static_cast<float>(frames_) * kFrameTime); }
 
   Habits habits;
 
  private:
+  /// A limit for `Nearest` that only rules out what lies behind an obstacle.
+  static constexpr float kAnyOpenWay = std::numeric_limits<float>::max();
+
   // scripted_player.cpp
   void Pursue(const Move& move, const Condition& done);
   void TakeTurn(const Move& move);
@@ -118,6 +122,8 @@ class ScriptedPlayer {
   std::string intent_;
   Ref<TileObject> detour_;
   int detourStart_ = 0;
+  Vec2 heldUpAt_{0};
+  int heldUpSince_ = 0;
   std::vector<Ref<TileObject>> givenUp_;
 
   int frames_ = 0;

@@ -19,10 +19,6 @@ namespace {
 const std::string kLastArena = "chamber_wild_latrine";
 const std::string kOutsideLastArena = "chamber_wild_wizard";
 
-auto LivingWithId(std::string_view id) {
-  return [id](Ref<TileObject> object) { return object->elementId == id && !object->IsDead(); };
-}
-
 }  // namespace
 
 void ScriptedPlayer::PlayStoryUntil(const Condition& done) {
@@ -104,7 +100,8 @@ void ScriptedPlayer::SeekAndTouch(const std::string& elementId) {
 void ScriptedPlayer::SeekAndTake(const std::string& elementId, const std::string& chamber) {
   if (!Reach(chamber)) return;
   StepToTake(Nearest([&](Ref<TileObject> object) {
-    return LivingWithId(elementId)(object) && (object->myItem || object->myEnemy || object->IsEnable());
+    return object->elementId == elementId && !object->IsDead() &&
+           (object->myItem || object->myEnemy || object->IsEnable());
   }));
 }
 
