@@ -43,6 +43,7 @@ class Music : public testing::Test {
 };
 
 TEST_F(Music, ABattleLastsUntilTwelveSecondsAfterTheLastReaction) {
+  const float fullVolume = music->GetMyMusicWith("wild")->audioSource->volume;
   music->StartBattleMode();
   EXPECT_NEAR(TimeUntilOnly("battle1"), 0.32, 0.03);
   const Ref<AudioSource> battle = music->GetMyMusicWith("battle1")->audioSource;
@@ -51,6 +52,13 @@ TEST_F(Music, ABattleLastsUntilTwelveSecondsAfterTheLastReaction) {
   game.Run(5s);
   music->StartBattleMode();
   EXPECT_NEAR(TimeUntilOnly("wild"), 13.02, 0.06);
+  const Ref<AudioSource> calm = music->GetMyMusicWith("wild")->audioSource;
+  EXPECT_NEAR(game.TimeUntil([&] { return calm->volume == fullVolume; }), 0.5, 0.04);
+}
+
+TEST_F(Music, AnEnemyThatNoticesTheHeroStartsTheBattle) {
+  game.Place("Enemies/Buttling", {2, 0});
+  EXPECT_TRUE(game.RunUntil([] { return Sounding() == std::vector<std::string>{"battle1"}; }, 5s));
 }
 
 TEST_F(Music, ARequestDuringASwitchLeavesOnlyItsOwnTrack) {
@@ -78,6 +86,15 @@ TEST_F(Music, APauseKeepsThePlaceEvenWhenItIsCutShort) {
     EXPECT_NEAR(source->Time() - before, 1 + std::min(pause.count(), 0.5f), 0.05);
     EXPECT_THAT(Sounding(), ElementsAre("wild"));
   }
+}
+
+TEST_F(Music, TheEndOfAPauseDoesNotBringBackATrackOnItsWayOut) {
+  music->Pause(0.2f);
+  music->PlayMusic("town", 0, 1);
+  game.Run(0.5s);
+  music->UnPause(0);
+  game.Run(2s);
+  EXPECT_THAT(Sounding(), ElementsAre("town"));
 }
 
 TEST_F(Music, AnUnfinishedFightEndsWithItsScene) {

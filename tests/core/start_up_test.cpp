@@ -73,6 +73,26 @@ TEST(StartUp, TheLoadingPictureStaysUntilTheChamberIsBuilt) {
   EXPECT_FALSE(loading);
 }
 
+TEST(StartUp, TheLoadingPictureBreathes) {
+  Playtest game({.chamber = "arena"});
+  Stage::LoadScene("loading");
+  game.Step(2);
+  const Ref<Loading> loading = Stage::FindFirstOfType<Loading>();
+  ASSERT_TRUE(loading);
+  for (int frame = 0; frame < 2; ++frame, game.Step()) {
+    const float breath = 0.033f * std::sin(3 * Time::Now());
+    EXPECT_FLOAT_EQ(loading->loadingImage->LocalScale().x, 1 - breath);
+    EXPECT_FLOAT_EQ(loading->loadingImage->LocalScale().y, 1 + breath);
+  }
+}
+
+TEST(PlaceBanner, WaitsTwoSecondsEvenWhenPlayIsFree) {
+  Playtest game({.chamber = "arena"});
+  World::Instance()->StartPlaceTextInfo("item_coin");
+  const Ref<PlaceTextInfo> banner = Stage::FindAllOfType<PlaceTextInfo>().back();
+  EXPECT_NEAR(game.TimeUntil([&] { return banner->color.a > 0; }), 2, 0.1);
+}
+
 TEST(PlaceBanner, ShowsOncePlayIsFreeAndLeavesEarlyForAWalkingHero) {
   Playtest game({.chamber = "arena"});
   for (const bool walks : {false, true}) {
