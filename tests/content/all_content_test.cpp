@@ -6,6 +6,7 @@
 #include "core/display_components.h"
 #include "core/global_settings.h"
 #include "core/texts_from_csv.h"
+#include "core/voice_over_from_xml.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/lists.h"
 #include "engine/physics/body.h"
@@ -86,6 +87,19 @@ TEST_F(AllContent, EveryClipHasALength) {
   constexpr std::string_view kFolder = "Audio/";
   for (const std::string& path : Resources::List(kFolder, ".ogg")) {
     EXPECT_GT(AudioClip(path.substr(kFolder.size())).Length(), 0) << path;
+  }
+}
+
+TEST_F(AllContent, SubtitlesComeInTimeOrder) {
+  const std::vector<std::string> paths = Resources::List("Texts", ".xml");
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    float time = 0;
+    for (const VoiceOverXML& entry : VoiceOverFromXML::Parse(Resources::LoadText(path).value()).voiceOverListXML) {
+      EXPECT_LE(time, entry.startTime) << path;
+      EXPECT_LT(entry.startTime, entry.endTime) << path;
+      time = entry.endTime;
+    }
   }
 }
 

@@ -46,6 +46,7 @@ void ExpectSoundSettings(const ChamberLow& chamber) {
   EXPECT_FALSE(chamber.chamberId.ends_with("_old"));
   EXPECT_FALSE(chamber.backgroundLowList.empty());
   EXPECT_EQ(chamber.cutsceneWithHiddenPoops, chamber.chamberId.starts_with("cutscene_"));
+  EXPECT_TRUE(chamber.battleMusic.empty() || !chamber.explorationMusic.empty()) << "no music to return to";
   for (const auto* tracks : {&chamber.explorationMusic, &chamber.battleMusic}) {
     for (const std::string& track : *tracks) EXPECT_TRUE(Resources::LoadTemplate("Core/Music")->Find(track)) << track;
   }
