@@ -12,6 +12,8 @@ namespace {
 constexpr int kMostHpWithoutBar = 10;
 constexpr float kShownAfterHurt = 3;
 constexpr float kShownAfterRefresh = 1.5f;
+/// Poops stand shoulder to shoulder, where bars of full size would overlap.
+constexpr Vec2 kPoopScale{0.6f, 0.8f};
 constexpr Color kPoopColor{0.35f, 0.56f, 0.22f, 1};
 constexpr Color kEnemyColor{0.57f, 0.02f, 0.02f, 1};
 
@@ -35,6 +37,7 @@ void HealthBar::OnCreated() {
 void HealthBar::SetMyTileObject(Ref<TileObject> to) {
   myTileObject = to;
   alwaysHideHpBar = false;
+  if (to && to->myPoop) GetNode().SetLocalScale(kPoopScale);
   if (to && to->GetStartHP() > kMostHpWithoutBar) {
     to->onHurted.Add(this, &HealthBar::OnHurted);
   } else {

@@ -1,5 +1,6 @@
 #include "enemies/battlefield.h"
 #include "enemies/health_bar.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "world/tile_object_interface.h"
 
@@ -162,6 +163,21 @@ TEST_F(Enemies, TheSmallBarShowsWhatIsLeftForAWhileAfterAHurt) {
   dummy->Hurt(1);
   game.Step();
   EXPECT_FALSE(bar->GetVisible());
+}
+
+TEST_F(Enemies, TheSmallBarFillsItsFrameFromTheLeftAndIsSmallerOverAPoop) {
+  std::vector<float> widths;
+  for (const Ref<TileObject>& owner : std::array<Ref<TileObject>, 2>{PlaceDummy({3, 0}), AddPoop()}) {
+    owner->Hurt(owner->hp / 2);
+    game.Step(2);
+    const Ref<HealthBar> bar = owner->tileObjectInterface->meshHealthBar;
+    const Rect frame = bar->spriteRendererFrame->Bounds();
+    const Rect fill = bar->spriteRendererBar->Bounds();
+    EXPECT_NEAR(fill.min.x, frame.min.x, 0.1f);
+    EXPECT_NEAR(fill.max.x, frame.Centre().x, 0.02f);
+    widths.push_back(frame.Size().x);
+  }
+  EXPECT_LT(widths[1], widths[0]);
 }
 
 }  // namespace
