@@ -87,6 +87,16 @@ TEST_F(Spider, ItsDeathOpensThePassageAndLetsGoOfTheHero) {
   EXPECT_FALSE(TileObject::IsActorPlaying(spider));
 }
 
+TEST_F(Spider, KilledInTheAirItDiesOnTheGround) {
+  ProtectHero();
+  const auto spider = Place<Enemy_ButtcrawlerBoss>("BossButtcrawler", {5, 0});
+  const Vec2 standing = spider->meshSceneObject->LocalPosition();
+  ASSERT_TRUE(game.RunUntil([&] { return spider->meshSceneObject->LocalPosition().y > standing.y + 5; }, 15s));
+  spider->Kill();
+  game.Run(3s);
+  EXPECT_EQ(spider->meshSceneObject->LocalPosition(), standing);
+}
+
 class SpiderOutlivesHero : public Spider, public testing::WithParamInterface<float> {};
 
 TEST_P(SpiderOutlivesHero, ThePassageOpensAllTheSame) {

@@ -186,6 +186,19 @@ TEST_F(Kinds, AnEggmasterLaysOnlyBelowItsLimit) {
   EXPECT_TRUE(game.Find("Enemies/ButtcrawlerEgg")->ignoreDuringChamberSaving);
 }
 
+TEST_F(Kinds, AnEggmasterFrozenWhileLayingStaysFrozenAndLaysNothing) {
+  ProtectHero();
+  const auto eggmaster = Place("Eggmaster", {1, 0});
+  TimeUntilState(eggmaster, State::Attack);
+  game.Teleport(game.Hero()->GetPosition() + Vec2(0, -4));
+  ASSERT_TRUE(game.RunUntil([&] { return eggmaster->animationFramework->GetCurrentAnimation() == "egg"; }));
+  eggmaster->StartFrozen();
+  eggmaster->frozenTime = 10;
+  game.Run(4s);
+  EXPECT_TRUE(eggmaster->IsIn(State::Frozen));
+  EXPECT_FALSE(game.Find("Enemies/ButtcrawlerEgg"));
+}
+
 TEST_F(Kinds, AFatorcDozesUntilItIsHitAndKeepsToItsLimit) {
   ProtectHero();
   const Ref<Poop> poop = AddPoop();
@@ -193,6 +206,8 @@ TEST_F(Kinds, AFatorcDozesUntilItIsHitAndKeepsToItsLimit) {
   const auto fatorc = Place<Enemy_Fatorc>("Fatorc", {3, 0});
   game.Run(4s);
   EXPECT_EQ(Living("Psychopoop"), 0);
+  fatorc->Hurt(1, poop);
+  EXPECT_TRUE(game.RunUntil([&] { return Living("Psychopoop") == 1; })) << "one hit must wake it";
   for (int hit = 0; hit < 25; ++hit) {
     fatorc->Hurt(1, poop);
     game.Run(1s);

@@ -117,6 +117,7 @@ TEST_F(LastBoss, TheEyeFiresRingsAndVanishes) {
   TimeUntilState(eye, State::Disappear, 600s);
   eye->Hurt(kBlow);
   EXPECT_EQ(Lost(eye), 0);
+  EXPECT_FALSE(eye->moveInProgress);
   ASSERT_TRUE(game.RunUntil([&] { return eye->IsEnable(); }));
   const Vec2i away = World::GetTiledPosition(eye->GetPosition()) - World::GetTiledPosition(game.Hero()->GetPosition());
   EXPECT_EQ(std::max(std::abs(away.x), std::abs(away.y)), 2);
@@ -138,6 +139,24 @@ TEST_F(LastBoss, TheTongueKeepsTwoSpidersAndDucksUnderSpikes) {
   tongue->Hurt(kBlow);
   EXPECT_EQ(Lost(tongue), kBlow);
   EXPECT_NEAR(game.TimeUntil([&] { return Living("TrapSpikesMeat") == 0; }, 15s), 10, kFewFrames);
+}
+
+TEST_F(LastBoss, ADyingPartFightsNoMore) {
+  EnterArena();
+  StepPastTrigger();
+  const Ref<Enemy> ear = Meet("Ear");
+  const Vec2 struckAt = ear->GetPosition();
+  ear->Kill();
+  game.Run(5s);
+  EXPECT_EQ(ear->GetPosition(), struckAt);
+  EXPECT_FALSE(game.Find("Enviro_Special/BossEarBullet"));
+}
+
+TEST_F(LastBoss, NoPoopIsSentAtWhatCannotBeHurt) {
+  EnterArena();
+  const auto scenery = World::Instance()->GetTileObjectsWith<BossScenery>();
+  ASSERT_FALSE(scenery.empty());
+  for (const Ref<BossScenery>& piece : scenery) EXPECT_FALSE(piece->CanSendPoopOnMe({})) << piece->elementId;
 }
 
 TEST_F(LastBoss, AHeroRevivedAfterAPartsDeathMeetsTheNext) {

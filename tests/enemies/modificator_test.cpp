@@ -1,3 +1,4 @@
+#include "chamber_objects/items_dropper.h"
 #include "enemies/battlefield.h"
 #include "enemies/effects/modificator_kinds.h"
 #include "hero/player_user_interface.h"
@@ -58,6 +59,18 @@ TEST_F(Effects, PoisonCanShakeItemsLooseButNeverAStoryItem) {
   EXPECT_EQ(Player::HowManyItemsCollected("Items/KeyWell"), 1);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/OrcEye"), 0);
   EXPECT_TRUE(game.Find("Items/OrcEye"));
+}
+
+TEST_F(Effects, PoisonTakesNoItemThatTheHeroCannotDropJustThen) {
+  Player::ClearInventory(false);
+  Player::AddItemToInventory("Items/OrcEye", 1);
+  ProtectHero();
+  const auto poison =
+      game.Hero()->tileObjectModificators->AddModificatorWith("poisonedhurts").As<ModificatorPoisoned>();
+  poison->onWaveDropItem = true;
+  game.Hero()->itemsDropper->dropInProgress = true;
+  game.Run(GameTime(poison->timePerPoisonWave + kFewFrames));
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/OrcEye"), 1);
 }
 
 TEST_F(Effects, PowerMultipliesByWhatTheFartSets) {

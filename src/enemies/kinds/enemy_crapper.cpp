@@ -58,7 +58,7 @@ void Enemy_Crapper::TileExplosion(Ref<Tile> tile) {
   if (!tile) return;
   if (!tile->isBlocker) {
     for (const Ref<TileObject>& object : Snapshot(tile->GetTileObjects())) {
-      if (object->canBeHurt && object != this) object->Hurt(attackMinusHP, this);
+      if (object->canBeHurt) object->Hurt(attackMinusHP, this);
     }
     ParticlesManager::Instance()->CreateParticleAt("Particles/GroundExplosion", Vec3(tile->GetPosition(), 0));
   }
