@@ -103,7 +103,6 @@ void MenuOptionsScreen::ShowUserName() {
 
 void MenuOptionsScreen::SetEnable(bool enabled) {
   for (const auto& control : CommonControls()) control->SetEnabled(enabled);
-  buttonSave->SetEnabled(enabled);
   menuButtonLanguagesCarousel->SetVisible(enabled);
 }
 

@@ -2,6 +2,7 @@
 #include "core/texts_from_csv.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "story/conversation_background.h"
 #include "story/conversation_button.h"
@@ -133,7 +134,8 @@ Sequence ConversationObject::ActionTextTyping(bool hasDirectionType) {
   richText->maxVisibleCharacters = 0;
   co_await Seconds(kTypingDelay);
 
-  const auto total = static_cast<float>(richText->CharacterCount());
+  // Tags take their time too, although nothing shows for them.
+  const auto total = static_cast<float>(StyledText{.plain = richText->text}.CharacterCount());
   for (float shown = 0; typingInProgress && shown < total;) {
     shown += kFrameTime * kCharactersPerSecond;
     richText->maxVisibleCharacters = static_cast<int>(shown);

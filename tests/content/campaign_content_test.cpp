@@ -209,6 +209,15 @@ TEST_F(CampaignContent, EveryPlaceHasANameAndEveryNamedConversationItsTexts) {
   }
 }
 
+// Every one of a kind hears every answer.
+TEST_F(CampaignContent, NoChamberHasTwoWhoAskTheSameQuestionAndABowlHasItsDog) {
+  for (const std::string& id : chambers) {
+    EXPECT_LE(CountPlaced(id, "Characters/Fartham"), 1) << id;
+    EXPECT_LE(CountPlaced(id, "Characters/Bowl"), 1) << id;
+    EXPECT_EQ(CountPlaced(id, "Characters/Rufus"), CountPlaced(id, "Characters/Bowl")) << id;
+  }
+}
+
 // Switches act only while they are on screen.
 TEST_F(CampaignContent, EverySwitchHasADoorAndItsGroupFitsIntoOneView) {
   constexpr Vec2i kHalfView{7, 4};

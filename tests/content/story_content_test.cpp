@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/game_components.h"
+#include "chamber_objects/items_dropper.h"
 #include "core/global_settings.h"
+#include "core/sounds_for_tile_object.h"
 #include "core/texts_from_csv.h"
 #include "core/voice_over_from_xml.h"
 #include "engine/base/strings.h"
@@ -82,6 +84,30 @@ TEST_F(StoryContent, WhatAQuestNamesExistsAndItsTextsFitTheScroll) {
     EXPECT_TRUE(quest->questIcon) << id;
     ExpectFits(scroll->titleText, quest->GetTitleTextId());
     ExpectFits(scroll->descriptionText, quest->GetDescriptionTextId());
+  }
+}
+
+TEST_F(StoryContent, NoQuestCanBeLeftWaitingForWhatHasAlreadyHappened) {
+  for (const auto& [id, quest] : QuestManager::GetQuestsDictionary()) {
+    // Begun in another chamber, it would not look at what the hero holds.
+    if (quest.As<Quest_ItemsNeeded>()) EXPECT_EQ(quest->inChamber, "") << id;
+    if (!quest.As<Quest_DestroyOrKillTileObjects>()) continue;
+    // Only their remains tell that they were destroyed before the quest began.
+    for (const std::string& target : ElementsNamedBy(quest)) {
+      EXPECT_FALSE(Resources::Load<TileObject>("Elements/" + target)->destroyTileObjectOnLeftOver) << target;
+    }
+  }
+}
+
+// They leave by dying, anew at every visit.
+TEST_F(StoryContent, FiguresThatTheStoryTakesAwayLeaveWithoutATrace) {
+  for (const std::string name :
+       {"ButtdalfNextToLatrine", "ButtdalfInLatrine", "ButtdalfInHouse", "LorellaInButtdalfHouse"}) {
+    const auto figure = Resources::LoadTemplate("Elements/Characters/" + name);
+    EXPECT_FALSE(figure->GetComponentInChildren<ItemsDropper>()) << name;
+    for (const auto& holder : figure->GetComponentsInChildren<SoundsForTileObject>()) {
+      EXPECT_FALSE(holder->sounds.Contains("destruct")) << name;
+    }
   }
 }
 

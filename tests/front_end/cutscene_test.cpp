@@ -1,3 +1,5 @@
+#include "core/animation_framework.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/text.h"
 #include "front_end/cutscenes/cutscene_player.h"
 #include "support/game/playtest.h"
@@ -23,6 +25,44 @@ TEST(Cutscenes, EachPlaysToItsEndAndLeadsOn) {
                                              {"save_explanation", "menu", 4.6f}}) {
     Playtest game({.scene = scene});
     EXPECT_NEAR(game.TimeUntil([next] { return Stage::SceneName() == next; }, 90s), seconds, seconds / 20) << scene;
+  }
+}
+
+// Fades in and out share one progress value, so a step must be well clear of its fade-in before it fades out.
+TEST(Cutscenes, WhatAStepWaitsForOutlastsItsFadeIn) {
+  for (const char* scene : {"intro", "outro_1", "outro_2", "outro_final"}) {
+    Playtest game({.scene = scene});
+    const auto& steps = Cutscene()->Script().steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      std::map<int, std::string_view> onTrack;
+      for (const Cue& cue : steps[i].cues) {
+        if (!cue.animation.empty()) onTrack[cue.track] = cue.animation;
+        if (cue.kind != Cue::Kind::AwaitTrack) continue;
+        EXPECT_GE(Cutscene()->PictureOf(i)->GetRenderer()->DurationOf(onTrack[cue.track]),
+                  std::max(2.0f, steps[i].fadeIn + cue.seconds + 0.5f))
+            << scene << ": " << steps[i].driver << ": " << onTrack[cue.track];
+      }
+    }
+  }
+}
+
+TEST(Cutscenes, TheScriptsHaveTheirLengthsWhateverThePicturesAre) {
+  // Every animation counts as 2 s, except the two whose wait ends early.
+  const std::map<std::string_view, float> longer{{"animationFrameworkScene5a", 2.5f},
+                                                 {"animationFrameworkSceneToBeContinue", 4.0f}};
+  for (const auto& [scene, expected] :
+       {std::pair{"intro", 52.1f}, {"outro_1", 49.2f}, {"outro_2", 41.5f}, {"outro_final", 33.0f}}) {
+    Playtest game({.scene = scene});
+    float seconds = Cutscene()->Script().pauseAtEnd;
+    for (const CutsceneStep& step : Cutscene()->Script().steps) {
+      const float animation = longer.contains(step.driver) ? longer.at(step.driver) : 2;
+      for (const Cue& cue : step.cues) {
+        if (cue.kind == Cue::Kind::Pause) seconds += cue.seconds;
+        if (cue.kind == Cue::Kind::AwaitTrack) seconds += animation - cue.seconds;
+      }
+      seconds += step.fadeOut;
+    }
+    EXPECT_NEAR(seconds, expected, 0.01f) << scene;
   }
 }
 

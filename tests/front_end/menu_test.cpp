@@ -4,6 +4,7 @@
 #include "core/my_music.h"
 #include "core/texts_from_csv.h"
 #include "economy/inventory_screen.h"
+#include "economy/shop_folds_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/problems.h"
 #include "engine/input/input.h"
@@ -35,6 +36,13 @@ Ref<Titlescreen> Title() { return Titlescreen::Instance(); }
 Ref<MenuSlotsScreen> Slots() { return Title()->slotsScreenInstance; }
 Ref<MenuOptionsScreen> Options() { return Title()->optionsScreenInstance; }
 Ref<MenuButton> Focus() { return (*MenuButtonSwitcher::selectedMenuButton)->myMenuButton; }
+
+/// "" while no card shows.
+std::string ChapterOnCard() {
+  const auto fades = FadeManager::DoesInstanceExist();
+  const Ref<Text> label = fades ? fades->chapterRichText : nullptr;
+  return label && label->GetNode().IsActiveInHierarchy() ? label->text : "";
+}
 
 template <class Button>
 Ref<Button> ButtonIn(Ref<Node> popup) {
@@ -118,6 +126,7 @@ TEST(Slots, ASecondGameInheritsNothingAndTheFirstStillResumes) {
   game.TapPixel(kEmptyPixel);
   game.TapPixel(kEmptyPixel);
   EXPECT_NEAR(game.TimeUntil([] { return Stage::SceneName() == "loading"; }), 0.5f, 0.1f);
+  EXPECT_TRUE(game.RunUntil([] { return ChapterOnCard() == Localised("chapter1_name"); }));
   ASSERT_TRUE(game.RunUntil([] { return !ConversationOnScreen().empty(); }, 20s));
   Listen(game);
   ASSERT_TRUE(game.RunUntilInChamber("chamber_tutorial"));
@@ -237,6 +246,25 @@ TEST(Pad, OnePushIsOneStepAndTheOptionsRememberTheirFocusAndVolume) {
   EXPECT_EQ(Focus(), Options()->soundVolume);
 }
 
+TEST(Pad, TheSlidersStillWorkAfterAPurchase) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  Player::CollectCoins(500);
+  ShopFoldsScreen::SwitchTo("items");
+  game.Run(0.7s);
+  // Buy, put the reward away, and leave.
+  for (const PadButton button : {PadButton::AButtonPad, PadButton::AButtonPad, PadButton::BButtonPad}) {
+    game.Press(button);
+    game.Run(1.5s);
+  }
+  ASSERT_GT(Held(kCarrot), 0);
+  ASSERT_TRUE(game.RunUntilPlayable());
+
+  game.Press(PadButton::OptionsButtonPad);
+  Push(game, PadAxis::VerticalLeftPad, 1);
+  Push(game, PadAxis::LTButtonPad, 1, 0.05s);
+  EXPECT_NEAR(GlobalSettings::SoundsVolume(), 0.9f, 0.001f);
+}
+
 TEST(Pad, AShortPressStartsASlotOnceAndALongOneAsksToDeleteIt) {
   Playtest game({.scene = "menu", .controls = InputType::Pad});
   OpenMainMenu(game);
@@ -265,13 +293,14 @@ TEST(Adventures, AnAnnouncedOneOnlyShakesAndAnAvailableOneStartsAfterItsNotice) 
   game.Tap(screen->adventureList.at(1));
   EXPECT_FALSE(screen->popupObject->IsActiveSelf());
 
-  screen->adventureList[0].As<MenuButton_StartAdventureSlot>()->adventureStartChamberId = "arena";
   game.Tap(screen->adventureList[0]);
   game.Tap(screen->buttonBackToMainMenu);
   ASSERT_TRUE(screen->popupObject->IsActiveSelf());
   game.Tap(screen->popupBetaAcceptButton);
   EXPECT_NEAR(game.TimeUntil([] { return Stage::SceneName() == "main"; }), 0.6f, 0.06f);
-  EXPECT_TRUE(game.RunUntilInChamber("arena", 3s));
+  game.Run(1s);
+  EXPECT_EQ(game.ChamberId(), "chamber_adventure_christmas");
+  EXPECT_EQ(ChapterOnCard(), "");
   EXPECT_TRUE(SaveSlotsManager::Instance()->IsAdventureRunning());
 }
 

@@ -1,5 +1,9 @@
 #include "chamber_objects/item.h"
+#include "chamber_objects/item_kinds.h"
+#include "chamber_objects/recipes_manager.h"
 #include "core/animation_framework.h"
+#include "core/my_sound.h"
+#include "core/sounds_for_tile_object.h"
 #include "economy/item_shop_screen.h"
 #include "economy/recipe_screen.h"
 #include "economy/scroll_shop_screen.h"
@@ -7,11 +11,16 @@
 #include "economy/shop_folds_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "enemies/enemy.h"
+#include "engine/audio/audio_source.h"
 #include "interface/ingame_coins_button.h"
 #include "interface/ingame_interface.h"
+#include "interface/ingame_poops_panel.h"
 #include "story/character.h"
+#include "story/character_duck_explain.h"
+#include "story/character_duck_tutorial.h"
 #include "story/characters/character_fartham.h"
 #include "story/characters/offal_exchange.h"
+#include "story/characters/scripted_appearances.h"
 #include "story/quest_manager.h"
 #include "support/game/story.h"
 #include "support/game/yard.h"
@@ -146,6 +155,8 @@ TEST_F(Rescue, GuardsNearTheCageComeBackAndTheFreedDogLeadsTheWayHome) {
 
   guards[0]->Kill();
   Cage()->Hurt(Cage()->hp);
+  ASSERT_TRUE(game.RunUntil([&] { return !game.FindAll("Characters/RufusReturning").empty(); }));
+  EXPECT_NEAR(game.TimeUntil([] { return World::Instance()->IsConversationInProgress(); }), 0.4f, 0.05f);
   EXPECT_THAT(Listen(game), ElementsAre("rufus_woofwoof"));
   EXPECT_EQ(CurrentQuestId(), "TalkWithBowl2");
   const auto dog = game.Find("Characters/RufusReturning");
@@ -194,6 +205,63 @@ TEST(Bowl, AllOffalGoesForItsWholeCoinsAndNoMoreIsTakenWhileTheDogPays) {
   EXPECT_EQ(Player::GetCollectedCoins(), 12);
 }
 
+TEST(Bowl, FourCoinsComeSinglyAndTheRestInOneBag) {
+  Playtest game(Yard("R: Characters/Rufus, B: Characters/Bowl", {".........", "..RB....@", "........."}));
+  const auto dog = game.Find<Character_Rufus>("Characters/Rufus");
+  dog->DropCoins(12, game.Find<Character_Bowl>("Characters/Bowl"));
+  ASSERT_TRUE(game.RunUntil([dog] { return !dog->IsDroppingCoinsInProgress(); }, 20s));
+  game.Run(2s);
+  EXPECT_EQ(game.FindAll("Items/Coin").size(), 4);
+  const auto bags = World::Instance()->GetTileObjectsWith<Item_Bag>();
+  ASSERT_EQ(bags.size(), 1);
+  EXPECT_THAT(bags[0]->containItemsCounter, ElementsAre(8));
+}
+
+TEST(Vendors, AGiftFliesToTheHeroInABag) {
+  Playtest game({.chamber = "arena"});
+  const auto giver = game.Place<Character_KnucklepoopFirst>("Characters/KnucklepoopFirst", {4, 0});
+  giver->DropItems({World::Instance()->GetTemplateWithId<Item>(kCarrot)}, {3});
+  EXPECT_TRUE(game.RunUntil([] { return Held(kCarrot) == 3; }));
+}
+
+TEST(Duck, ItStaysAfterExplainingTheKeyAndLeavesAfterItsOtherLessons) {
+  using State = Character_DuckExplain::State;
+  for (const auto& [state, lesson] :
+       {std::pair{State::UseKey, "poopduck_quest_key1"}, {State::ChangePoopExplain, "tutorial_first_change_poop"}}) {
+    Playtest game({.chamber = "arena"});
+    IngameInterface::Instance()->poopsPanel->AddPoopToThePanelWith(
+        RecipesManager::Instance()->GetRecipeWith("Recipe_Mushpoop"));
+    const auto duck = Character_DuckExplain::CreateNearHero();
+    duck->ChangeState(state);
+    EXPECT_THAT(Listen(game), ElementsAre(lesson));
+    game.Run(3s);
+    EXPECT_EQ(duck->IsVisible(), state == State::UseKey);
+    EXPECT_EQ(IngameInterface::Instance()->IsChangePoopExplainMeshShowing(), state == State::ChangePoopExplain);
+    EXPECT_FALSE(duck->useKeyInProgress || game.Hero()->inputBlockers.Has(lesson));
+  }
+}
+
+TEST(Duck, TheTutorialsOneTalksOfTheGateAndLetsTheHeroGo) {
+  Playtest game({.chamber = "arena"});
+  JumpToQuest("TalkWithBowl");
+  const auto duck = game.Place<Character_DuckTutorial>("Characters/DuckTutorial", {2, 0});
+  duck->Start(duck->TalkWithGate());
+  EXPECT_THAT(Listen(game), ElementsAre("duck_quest_talk"));
+  EXPECT_TRUE(game.RunUntilPlayable());
+}
+
+TEST(Characters, TheTownsmanWhoWalksIntoTheRuinStaysThere) {
+  Playtest game(Yard("F: Characters/FartyTown, H: Buildings/GrubbinHouseRuined",
+                     {".........", "......H..", "@.F......", "........."}));
+  const auto figure = game.Find<Character_FartyTown>("Characters/FartyTown");
+  const Vec2 start = figure->GetPosition();
+  figure->Start(figure->WalkToHouseSequence());
+  ASSERT_TRUE(game.RunUntil([figure] { return figure->IsDead(); }, 20s));
+  EXPECT_GT(figure->GetPosition().x, start.x + 2);
+  Reenter(game);
+  EXPECT_FALSE(game.Find("Characters/FartyTown")->IsVisible());
+}
+
 TEST(CoinGame, AYesIsPaidSavedAndRewardedAfterTheTalk) {
   Playtest game({.chamber = "arena"});
   const auto host = game.Place("Characters/Fartham", {6, 0});
@@ -234,7 +302,10 @@ TEST(Wizard, TheLatrineBlowsUpAndLeavesOneGateForGood) {
   Player::AddItemToInventory("Items/ToiletPaperForButtdalf", 1);
   EXPECT_THAT(TalkTo(game, "Characters/ButtdalfInLatrine"), ElementsAre("buttdalf_latrine_begin"));
   EXPECT_EQ(Held("Items/ToiletPaperForButtdalf"), 0);
-  game.Step();
+  const auto latrine = game.Find("Characters/ButtdalfInLatrine");
+  const auto bang = latrine->soundsForObject->GetMySoundWith("explosion")->GetMyIndependentAudioSource();
+  ASSERT_TRUE(game.RunUntil([latrine] { return Showing(latrine) == "explode"; }));
+  EXPECT_NEAR(game.TimeUntil([bang] { return bang->IsPlaying(); }), 1.1f, 0.05f);
   ASSERT_TRUE(game.RunUntilPlayable());
 
   for (int visit = 0; visit < 2; ++visit) {

@@ -8,6 +8,7 @@
 #include "story/quest_subscreen.h"
 #include "support/game/story.h"
 #include "support/game/yard.h"
+#include "world/world_generator.h"
 
 namespace grubbin {
 namespace {
@@ -171,6 +172,25 @@ TEST(Interlude, ItIsSavedPlaysAtTheNextExitAndLeadsOnToThatExitsChamber) {
   EXPECT_FALSE(Character_DuckInStars::IsDuckInStarsCutscene());
   EXPECT_EQ(game.Record("slot1.cutscene_duckinstars"), "");
   ExpectNothingHeld(game);
+}
+
+TEST(Interlude, ItStaysWithItsOwnSlot) {
+  Playtest game({.chamber = "arena"});
+  Character_DuckInStars::SetCutsceneInStarsToQueueConversation("duck_in_stars_1", "chamber_road");
+  WorldGenerator::Instance()->RememberWorldAsAChamberLow("test");
+  const auto switchTo = [&game](int slot, std::string_view scene) {
+    Stage::LoadScene("menu");
+    ASSERT_TRUE(game.RunUntilScene("menu"));
+    game.StartSlot(slot);
+    ASSERT_TRUE(game.RunUntilScene(scene));
+  };
+  switchTo(2, "intro");
+  EXPECT_FALSE(Character_DuckInStars::IsDuckInStarsCutscene());
+
+  switchTo(1, "main");
+  ASSERT_TRUE(game.RunUntilPlayable());
+  EXPECT_TRUE(Character_DuckInStars::DoShowDuckInStart("chamber_road"));
+  EXPECT_FALSE(Character_DuckInStars::DoShowDuckInStart("chamber_town"));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(Tutorial, ThreeCarrotsOpenTheGateAndThePoopButtonSurvivesAReload) {
   game.Run(1s);
   EXPECT_FALSE(gate->IsDead());
   Player::AddItemToInventory(kCarrot, 1);
-  ASSERT_TRUE(game.RunUntil([gate] { return gate->IsDead(); }));
+  EXPECT_NEAR(game.TimeUntil([gate] { return gate->IsDead(); }), 0.3f, 0.05f);
   ASSERT_TRUE(game.RunUntilPlayable());
 
   game.Teleport(World::Instance()->GetTileObjectWith<Building_Altar>()->GetPosition() - Vec2(0, 1.3f));

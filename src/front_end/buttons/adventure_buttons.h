@@ -8,7 +8,7 @@ namespace grubbin {
 
 class SpriteRenderer;
 
-/// The main menu's way to the adventures, which leads past the save slots. It wears two badges.
+/// The main menu's way to the adventures, which leads past the save slots. It wears a badge that says "new".
 class MenuButton_StartAdventures : public MenuButton {
  public:
   void Describe(Fields& fields) override;
@@ -16,6 +16,7 @@ class MenuButton_StartAdventures : public MenuButton {
   bool OnMenuButtonVisible(bool shown) override;
   Sequence OnClickUp() override;
 
+  /// An optional second badge, with the same word.
   Ref<Node> newMesh;
   Ref<Text> newText;
   Ref<Node> adventuresComingSoonObject;

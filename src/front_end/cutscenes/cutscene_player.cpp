@@ -101,7 +101,7 @@ Sequence CutscenePlayer::IntroSequence() {
 
 Sequence CutscenePlayer::StepSequence(std::size_t index) {
   const CutsceneStep& step = Script().steps[index];
-  const Ref<AnimationFramework> picture = drivers_[index];
+  const Ref<AnimationFramework> picture = PictureOf(index);
   picture->GetNode().SetActive(true);
   FadeManager::Instance()->StartFadeIn(step.fadeIn);
   for (const Cue& cue : step.cues) co_await Perform(cue, picture);

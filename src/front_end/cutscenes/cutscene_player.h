@@ -73,6 +73,7 @@ class CutscenePlayer : public Component {
   void Update() override;
 
   virtual const CutsceneScript& Script() const = 0;
+  Ref<AnimationFramework> PictureOf(std::size_t step) const { return drivers_.at(step); }
   /// Leaves for the next scene, after the last picture or at a skip.
   virtual void StartNext();
 

@@ -65,7 +65,10 @@ void Character_GrosswoldTutorial::OnUpdateDelegate() {
       return;
     }
     const auto standsOnTrigger = [trigger](const Ref<Poop>& poop) { return poop->tileParent == trigger->tileParent; };
-    if (std::ranges::any_of(HeroPoops(), standsOnTrigger)) DestroyInvisibleBarriers();
+    if (std::ranges::any_of(HeroPoops(), standsOnTrigger)) {
+      DestroyInvisibleBarriers();
+      return;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "chamber_objects/tile_object_helper.h"
 #include "core/animation_framework.h"
+#include "economy/item_shop_screen.h"
+#include "engine/physics/body.h"
 #include "hero/player.h"
 #include "interface/play_state.h"
 #include "story/character_duck_explain.h"
@@ -33,8 +35,11 @@ void Character_KnucklepoopFirst::OnAwakeAndRegisterDelegates() {
   });
 }
 
+std::string_view Character_KnucklepoopFirst::QuestToMe() const { return QuestId::kTalkWithGrosswold; }
+void Character_KnucklepoopFirst::ShopAction() const { ItemShopScreen::Instance()->ShowItemShopScreen(); }
+
 bool Character_KnucklepoopFirst::CanShowExplanationMark() {
-  return !firstTalkDone && !QuestManager::IsActive(QuestId::kTalkWithGrosswold);
+  return !firstTalkDone && !QuestManager::IsActive(QuestToMe());
 }
 
 void Character_KnucklepoopFirst::OnGeneratedDelegate() {
@@ -93,6 +98,7 @@ void Character_FartyTown::OnTouchAction() {
 
 Sequence Character_FartyTown::WalkToHouseSequence() {
   const auto house = World::Instance()->GetTileObjectWith<Building_GrubbinHouseRuined>();
+  myBody->SetEnabled(true);
   Staging::StartWalk(this, Staging::CreateTargetPoint("ButtBroTarget", house->GetActionPosition()));
   co_await WaitForTileObjectMove();
   Kill({}, {.silentMode = true});

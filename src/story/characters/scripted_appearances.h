@@ -3,17 +3,20 @@
 #include <string>
 
 #include "story/character.h"
+#include "story/characters/vendors.h"
 
 // The figures whose whole part is one short scene.
 namespace grubbin {
 
-/// Taunts the hero once on the road, and runs off for good.
-class Character_KnucklepoopFirst : public Character {
+/// Taunts the hero once on the road, and runs off for good. He has the farmer's wares, but takes no taps.
+class Character_KnucklepoopFirst : public Vendor {
  public:
   void OnAwakeAndRegisterDelegates() override;
   bool CanShowExplanationMark() override;
 
  private:
+  std::string_view QuestToMe() const override;
+  void ShopAction() const override;
   void OnGeneratedDelegate();
   Sequence FirstTalkSequence();
 
