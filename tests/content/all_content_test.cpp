@@ -4,7 +4,6 @@
 
 #include "app/game_components.h"
 #include "core/display_components.h"
-#include "core/global_settings.h"
 #include "core/texts_from_csv.h"
 #include "core/voice_over_from_xml.h"
 #include "engine/audio/audio_source.h"
@@ -13,7 +12,6 @@
 #include "engine/resources/data.h"
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/text/text.h"
 #include "support/test_engine.h"
 #include "world/chamber.h"
 
@@ -99,19 +97,6 @@ TEST_F(AllContent, SubtitlesComeInTimeOrder) {
       EXPECT_LE(time, entry.startTime) << path;
       EXPECT_LT(entry.startTime, entry.endTime) << path;
       time = entry.endTime;
-    }
-  }
-}
-
-TEST_F(AllContent, EveryTextCanBeDrawnInEveryLanguage) {
-  TextsFromCSV::LoadUnlessLoaded();
-  const Ref<Text> label = Node::Create("label")->AddComponent<Text>();
-  for (const std::string_view language : kLanguages) {
-    GlobalSettings::SetLanguage(language);
-    for (const std::string& id : TextsFromCSV::Ids()) {
-      label->text = Localised(id);
-      EXPECT_EQ(label->MissingGlyphCount(), 0) << id << " in " << language;
-      EXPECT_THAT(label->MissingIcons(), testing::IsEmpty()) << id << " in " << language;
     }
   }
 }

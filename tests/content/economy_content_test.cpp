@@ -1,5 +1,6 @@
 #include "chamber_objects/recipe.h"
 #include "chamber_objects/recipes_manager.h"
+#include "core/global_settings.h"
 #include "economy/coin_shop_screen.h"
 #include "economy/coin_shop_slot.h"
 #include "economy/item_shop_screen.h"
@@ -26,8 +27,20 @@ void ExpectTextsFit(const Component& screen) {
   }
 }
 
-TEST(EconomyContent, EveryUpgradeLevelHasTextsThatFitAndEveryNamedRecipeExists) {
-  Playtest game({.chamber = "arena"});
+class EconomyTexts : public testing::TestWithParam<std::string_view> {
+ protected:
+  void SetUp() override {
+    GlobalSettings::SetLanguage(GetParam());
+    game.Step();
+  }
+
+  Playtest game{{.chamber = "arena"}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Every, EconomyTexts, testing::ValuesIn(kLanguages),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(EconomyTexts, EveryUpgradeLevelHasTextsThatFitAndEveryNamedRecipeExists) {
   const auto shop = UpgradeShopScreen::Instance();
   const auto recipes = RecipesManager::Instance();
   shop->ShowUpgradeScreen();
@@ -57,8 +70,7 @@ TEST(EconomyContent, EveryUpgradeCanBeReachedAndNoneWorksBeforeItIsBought) {
   for (const auto& slot : shop->AllSlots()) EXPECT_EQ(slot->level, 1) << slot->Name();
 }
 
-TEST(EconomyContent, EveryOfferAndEveryCardHasTextsThatFit) {
-  Playtest game({.chamber = "arena"});
+TEST_P(EconomyTexts, EveryOfferAndEveryCardHasTextsThatFit) {
   for (const char* tab : {"coins", "items", "scrolls"}) {
     ShopFoldsScreen::SwitchTo(tab);
     ExpectTextsFit(*Interface::Instance());

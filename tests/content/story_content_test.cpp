@@ -33,10 +33,10 @@ class StoryContent : public testing::Test {
     QuestManager::LoadQuests();
   }
 
-  /// In every language that has the text.
   static void ExpectFits(Ref<Text> labelTemplate, const std::string& id) {
     const Ref<Text> label = Instantiate(labelTemplate);
     for (const std::string_view language : kLanguages) {
+      Text::SetLanguage(language);
       label->text = ConversationObject::GetTextWithArguments(TextsFromCSV::GetText(id, language, true));
       EXPECT_FALSE(label->Overflows()) << id << " in " << language;
       EXPECT_THAT(label->MissingIcons(), testing::IsEmpty()) << id;
