@@ -16,7 +16,8 @@ void ShopFold::Describe(Fields& fields) {
 bool ShopFold::IsTouchInRadius() { return !IsRewardShowing() && TabButton::IsTouchInRadius(); }
 
 void ShopFold::SetActiveFold() {
-  if (!std::exchange(foldVisible, true) && !soundIdToPlay.empty()) PlayInterfaceSound(soundIdToPlay);
+  foldVisible = true;
+  if (!soundIdToPlay.empty()) PlayInterfaceSound(soundIdToPlay);
 }
 
 void ShopFold::OnClick() {

@@ -79,7 +79,6 @@ void ShopFoldsScreen::HideShopFoldsScreen(bool leaveExitButton) {
   gemsIndicator->Hide();
   padHints->SetActive(false);
   for (const auto& fold : shopFolds) fold->Hide(kToken);
-  Activate(nullptr);
   IngameInterface::Instance()->coinsButton2->UpdateGoodsMessageText(true);
 }
 

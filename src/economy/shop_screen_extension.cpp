@@ -32,11 +32,11 @@ void ShopScreenExtension::SetSlotsMinMaxOffsets(const std::vector<Ref<ShopSlot>>
   xOffsetMax = first;
   xOffsetMin = (halfWidth + distanceBetweenSlots) / 2 - place.x - first;
 
-  // A strip that fits on the screen stands in its middle, whatever the aspect.
-  const float width = place.x - first;
-  const float centreAtRest = std::max(xOffsetMin, xOffsetMax) + first + (width - distanceBetweenSlots) / 2;
+  // A strip that fits stands in the middle of the screen. A longer one starts at its edge, so that more of it peeks in.
+  const float leftEndAtRest = std::max(xOffsetMin, xOffsetMax) + first - distanceBetweenSlots / 2;
+  const float leftEnd = -std::min((place.x - first) / 2, halfWidth);
   Node& shelf = *strip->Parent();
-  shelf.SetLocalPosition({width < 2 * halfWidth ? -centreAtRest : 0, shelf.LocalPosition().y});
+  shelf.SetLocalPosition({leftEnd - leftEndAtRest, shelf.LocalPosition().y});
 }
 
 void ShopScreenExtension::ResetOffset() {

@@ -48,6 +48,7 @@ void UpgradeFold::OnClick() {
   SetActiveFold();
   PlayInterfaceSound("fold_upgrade_screen");
   padButtonFirstSelect->SetFirstSelection();
+  // Or the pad's focus would stand on an upgrade that A does not buy.
   if (InputManager::IsPad()) shop->SetDetails(padButtonFirstSelect->GetNode().GetComponent<UpgradeSlot>());
 }
 

@@ -34,10 +34,6 @@ void Give(std::string_view itemId, int count) {
   IngameInterface::Instance()->RefreshButtonPoopNumberText();
 }
 
-void RaiseLevel(UpgradeSlot& slot) {
-  if (slot.GetLevel() < slot.GetMaxLevel()) slot.UpgradeSlotUpdate(slot.GetLevel() + 1);
-}
-
 void LogQuests() {
   for (const auto& [id, quest] : QuestManager::GetQuestsDictionary())
     LogInfo("q:{}  {}", id, EnumName(quest->GetState()));
@@ -51,7 +47,7 @@ void LogBlockers(const Player& hero) {
 }
 
 void GiveTestKit(Player& hero) {
-  RaiseLevel(*UpgradeShopScreen::Instance()->GetUpgradeSlot("ApoopNumber"));
+  UpgradeShopScreen::Instance()->GetUpgradeSlot("ApoopNumber")->MakeUpgradeDebug();
   Player::CollectCoins(25);
   Player::CollectGems(1);
   for (const auto& [key, itemId] : kGifts) Give(itemId, 20);
@@ -95,7 +91,7 @@ void ReadDeveloperKeys(Player& hero) {
   if (Input::Pressed(Key::D)) hero.GetHurt(kDeadlyHurt);
   if (Input::Pressed(Key::F1)) GiveTestKit(hero);
   if (Input::Pressed(Key::F2)) {
-    for (const auto& [name, slot] : UpgradeShopScreen::Instance()->GetUpgradeSlotsDict()) RaiseLevel(*slot);
+    for (const auto& [name, slot] : UpgradeShopScreen::Instance()->GetUpgradeSlotsDict()) slot->MakeUpgradeDebug();
   }
   if (Input::Pressed(Key::F3)) GiveEverything();
   if (Input::Pressed(Key::U)) ReturnToTouch();

@@ -99,9 +99,10 @@ void SelectionMarker::ShowInteractionWithTileObject(Ref<TileObject> to) {
   if (!interactionTileObjectSpriteRenderer) return;
   const Vec2 toHero = Player::Instance()->GetPosition() - to->GetPosition();
   const float reach = to->distanceAroundMe;
-  // The mark stays the cursor's own: a child of the object would be pooled, mirrored or destroyed with it.
-  interactionTileObjectSpriteRenderer->GetNode().SetPosition(
-      to->GetPosition() + Normalized(toHero) * std::min(Length(toHero) - reach, reach));
+  // It has no parent: the cursor would drag it along, and the object would have it pooled, mirrored or destroyed.
+  Node& mark = interactionTileObjectSpriteRenderer->GetNode();
+  mark.SetParent(nullptr);
+  mark.SetPosition(to->GetPosition() + Normalized(toHero) * std::min(Length(toHero) - reach, reach));
   interactionTileObjectSpriteRenderer->SetEnabled(true);
 }
 

@@ -88,9 +88,8 @@ bool TownfartMarkerCondition::IsMarkerAccessible() const {
 }
 
 void ExitButtonFromWorldMap::OnClick() {
+  if (!IsVisible() || IsPopupOpen()) return;
   const auto map = WorldMapScreen::Instance();
-  // Closed during its opening, the map would go on to grow by itself.
-  if (!IsVisible() || IsPopupOpen() || map->fadeInInProgress) return;
   if (!InputManager::IsPad()) map->TownfartRefund();
   map->Hide();
 }

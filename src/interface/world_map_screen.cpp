@@ -130,7 +130,8 @@ Sequence WorldMapScreen::ShowSequence() {
   co_await Seconds(kOpeningDelay);
 
   MarkCurrentPlace();
-  co_await GrowInSequence(meshSceneObject, IngameInterface::Instance()->recipeScreen->fadeInTime);
+  // The exit button works already.
+  if (isVisible) co_await GrowInSequence(meshSceneObject, IngameInterface::Instance()->recipeScreen->fadeInTime);
   fadeInInProgress = false;
   co_await WaitUntilClosed();
 

@@ -10,6 +10,7 @@
 #include "economy/shop_folds_screen.h"
 #include "economy/shop_screen_extension.h"
 #include "economy/upgrade_shop_screen.h"
+#include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "interface/hud_helpers.h"
 #include "interface/ingame_coins_button.h"
@@ -173,6 +174,23 @@ TEST(CoinShop, TheHintLeadsToTheTrailThatUnlocksThePortal) {
   game.Tap(Frame()->exitButton);
   EXPECT_TRUE(IsPlayFree());
   EXPECT_TRUE(Hud()->bottomSceneObject->IsActiveSelf());
+}
+
+TEST(CoinShop, TheTrailHas42SparksAndIsDrawnOnce) {
+  Playtest game({.chamber = "arena"});
+  CoinShopScreen::Instance()->PostponeShowPortalOnStart();
+  for (const int expected : {42, 0}) {
+    // A pooled spark comes back at another place, so places are counted.
+    std::vector<Vec2> places;
+    CoinShopScreen::Instance()->ShowCoinShopScreen();
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) {
+      for (const auto& spark : LiveParticles("Particles/SparkleInterface"))
+        AddOnce(places, spark->GetNode().Position());
+      game.Step();
+    }
+    EXPECT_EQ(Count(places), expected);
+    CoinShopSlot::CloseCoinShop();
+  }
 }
 
 TEST(Advert, PaysUnlessItIsBrokenOffOrOffline) {

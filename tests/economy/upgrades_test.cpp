@@ -14,6 +14,7 @@
 #include "hero/fart_manager.h"
 #include "interface/hud_helpers.h"
 #include "interface/ingame_button_poop.h"
+#include "interface/ingame_farts_panel.h"
 #include "interface/ingame_popup.h"
 #include "world/world_generator.h"
 
@@ -90,6 +91,13 @@ TEST(Upgrades, BuyingAFartShowsItsCardOnceAndUnlocksIt) {
   game.QuitAndResume();
   EXPECT_FALSE(game.RunUntil([] { return Card()->showRecipeInProgress; }, 1s));
   EXPECT_TRUE(FartManager::GetFartWith("FartFreeze")->IsFartUnlocked());
+}
+
+TEST(Upgrades, ABoughtFartLeavesNoGapInThePanel) {
+  Playtest game({.chamber = "arena"});
+  Slot("FartPower")->MakeUpgradeDebug();
+  game.Step(2);
+  EXPECT_EQ(Hud()->fartsPanel->fartButtons.front()->myFart->itemId, "Items/ScrollFartPower");
 }
 
 TEST(Upgrades, OnlyALackOfCoinsLeadsToTheCoinShop) {

@@ -1,3 +1,5 @@
+#include "chamber_objects/item_kinds.h"
+#include "core/texts_from_csv.h"
 #include "economy/recipe_screen.h"
 #include "economy/reward_shop_screen.h"
 #include "economy/wheel/wheel_parts.h"
@@ -51,6 +53,8 @@ TEST(DeathScreen, HandsOverToTheWheelAfterItsWait) {
   Node& text = screen->youDiedRichText->GetNode();
   screen->Show();
   EXPECT_NEAR(game.TimeUntil([&] { return text.IsActiveSelf(); }), 0.4f, 0.02f);
+  EXPECT_EQ(screen->youDiedRichText->text, Localised("grubbin_text"));
+  EXPECT_TRUE(IsInterfaceSoundPlaying("death"));
   game.TapPixel(kEmptyPixel);
   EXPECT_NEAR(game.TimeUntil([] { return Wheel()->visible; }), 4.95f, 0.06f);
   EXPECT_NEAR(text.LocalScale().x, 1.1f, 0.005f);
@@ -132,7 +136,9 @@ TEST(Wheel, LeavingItCostsABagAndRestartsTheChamber) {
   game.Tap(Wheel()->exitButton);
   EXPECT_NEAR(game.TimeUntil([&] { return game.Hero()->inputBlockers.Has("fadeout_withpoop"); }), 1.3f, 0.06f);
   EXPECT_TRUE(game.Find("Enviro_Blockers/GrubbinDeadBody"));
-  EXPECT_TRUE(game.Find("Items/BagStomach"));
+  const auto bag = game.Find("Items/BagStomach")->GetNode().GetComponent<Item_Bag>();
+  EXPECT_THAT(bag->containItems, testing::ElementsAre("Items/Carrot", "Items/Mushroom"));
+  EXPECT_THAT(bag->containItemsCounter, testing::ElementsAre(1, 2));
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 2);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Mushroom"), 10);
   EXPECT_FALSE(BossHealthBar::Instance()->IsVisibleBlocker("wheel"));

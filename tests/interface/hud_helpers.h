@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include "core/sounds_for_tile_object.h"
+#include "interface/interface.h"
 
 #include "core/message_text_infos_manager.h"
 #include "engine/text/text.h"
@@ -28,6 +30,10 @@ inline bool IsPlayFree() {
 inline bool IsMessageShown(std::string_view text) {
   return std::ranges::any_of(MessageTextInfosManager::Instance()->Lines(),
                              [&](const auto& line) { return line->textMesh->text == text; });
+}
+
+inline bool IsInterfaceSoundPlaying(std::string_view name) {
+  return Interface::Instance()->soundsForInterface->IsPlaying(name);
 }
 
 inline std::vector<Ref<BigParticle>> LiveParticles(std::string_view id) {

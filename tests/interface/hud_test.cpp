@@ -121,6 +121,7 @@ TEST(PoopButton, PoopsUpToTheLimitAndThenRefuses) {
 
   game.Tap(Hud()->buttonPoop);
   EXPECT_TRUE(IsMessageShown(Localised("log_pooplimitreached")));
+  EXPECT_TRUE(IsInterfaceSoundPlaying("click_disabled"));
   EXPECT_NEAR(game.TimeUntil([] { return !Hud()->buttonPoop->attachToScript->thrillInProgress; }), 0.55f, 0.06f);
   EXPECT_EQ(Count(game.Hero()->myPoops), limit);
 }
@@ -202,6 +203,18 @@ TEST(Hints, ThePoopHintHoldsPlayUntilTheFirstPoop) {
   EXPECT_TRUE(Hud()->coinsButton2->isVisible);
 }
 
+TEST(Hints, AFirstPoopThatIsCancelledBringsTheHudBack) {
+  Playtest game({.chamber = "arena", .squad = {"Poops/APoop"}});
+  Give("Items/Carrot", 3);
+  Hud()->firstPoop = true;
+  game.Step(2);
+  game.Tap(Hud()->buttonPoop);
+  ASSERT_TRUE(Hud()->visibleBlockers.Has("firstpoop"));
+  game.Tap(Hud()->buttonCancelAttack);
+  EXPECT_TRUE(game.RunUntil(IsPlayFree));
+  EXPECT_TRUE(Hud()->IsFirstPoop());
+}
+
 TEST(Hints, TheChangeHintWaitsForTheSecondPanelButton) {
   Playtest game({.chamber = "arena"});
   Give("Items/Carrot", 4);
@@ -278,7 +291,15 @@ TEST(CoinsButton, AnnouncesWhatHasBecomeAffordableAndOpensItsShop) {
   Player::CollectGems(1);
   ASSERT_TRUE(game.RunUntil([&] { return button->showMessageTextInProgress; }, 2.5s));
   EXPECT_EQ(button->messageText->text, Localised("log_newupgrade"));
-  EXPECT_NEAR(game.TimeUntil([&] { return !button->messageText->IsEnabled(); }, 25s), 19, 0.4f);
+  const auto textX = [&] { return button->messageText->GetNode().LocalPosition().x; };
+  int nudges = 0;
+  const auto gone = [&, farLeft = textX() - 0.4f, wasOut = false]() mutable {
+    const bool isOut = textX() < farLeft;
+    if (!std::exchange(wasOut, isOut) && isOut) ++nudges;
+    return !button->messageText->IsEnabled();
+  };
+  EXPECT_NEAR(game.TimeUntil(gone, 25s), 19, 0.4f);
+  EXPECT_EQ(nudges, 6);
 
   game.Tap(button);
   EXPECT_TRUE(UpgradeShopScreen::Instance()->visible);

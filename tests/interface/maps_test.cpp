@@ -92,6 +92,15 @@ TEST(WorldMap, FastTravelRefundsAtTheExitAndOpensAPortalAtAMarker) {
   EXPECT_EQ(game.Find<TileObject_StartExit>(kTownfartId)->GetNextChamberName(), "chamber_town");
 }
 
+TEST(WorldMap, LeftBeforeItHasOpenedItNeverShows) {
+  Playtest game({.chamber = "arena"});
+  WorldMap()->Show(true);
+  game.Tap(WorldMap()->exitButton);
+  EXPECT_EQ(Player::GetCollectedCoins(), WorldMap()->farttownSlot->costInCoins);
+  EXPECT_FALSE(game.RunUntil([] { return WorldMap()->meshSceneObject->IsActiveSelf(); }, 1s));
+  EXPECT_TRUE(IsPlayFree());
+}
+
 TEST(WorldMap, ThePadMovesOneMarkerForEachFlickAndGetsNoRefund) {
   Playtest game({.chamber = "arena", .controls = InputType::Pad});
   for (const char* id : {"chamber_town", "chamber_wild_crossroads", "chamber_swamp"}) Visit(id);

@@ -1,3 +1,4 @@
+#include "core/cursor_touch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "interface/big_particle_sparkle.h"
@@ -130,6 +131,16 @@ TEST(SelectionMarker, HoldsByItsTypeAndStartsAnewWithEveryOrder) {
     EXPECT_NEAR(game.TimeUntil(gone), time, 0.05f);
     EXPECT_FALSE(marker->spriteRenderer->IsEnabled());
   }
+}
+
+TEST(SelectionMarker, ThePadsPromptStaysAtItsObjectWhileTheAimMoves) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  const auto marker = CursorTouch::Instance()->aimMarker;
+  const auto carrot = game.Place("Items/Carrot", {4, 0});
+  marker->ShowInteractionWithTileObject(carrot);
+  marker->GetNode().SetLocalPosition({5, 5});
+  EXPECT_NEAR(Distance(marker->interactionTileObjectSpriteRenderer->GetNode().Position(), carrot->GetPosition()),
+              carrot->distanceAroundMe, 0.001f);
 }
 
 }  // namespace
