@@ -1,6 +1,8 @@
 // These start the real program, as a player or a script would.
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -95,13 +97,16 @@ TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
 }
 
 TEST_F(Program, AKillAroundASaveLeavesTheOldOneOrTheNewOneWhole) {
-  for (int delay = 0; delay <= 6; delay += 2) {
-    const std::filesystem::path folder = home.Path() / std::to_string(delay);
+  constexpr int kLatestMicrosecond = 8000;
+  std::mt19937 dice(1);
+  std::map<std::string, int> outcomes;
+  for (int kill = 0; kill < FromEnvironment("GRUBBIN_KILLS", 4); ++kill) {
+    const std::filesystem::path folder = home.Path() / std::to_string(kill);
     const std::string arguments = "--headless --dev --data-dir " + folder.string();
     ASSERT_EQ(Start(arguments + " --chamber chamber_road --frames 2").Finish(), 0);
     Run run = Start(arguments + " --chamber chamber_town");
     run.ReadUntil("GenerateWorld");
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    std::this_thread::sleep_for(std::chrono::microseconds(dice() % kLatestMicrosecond));
     run.Signal(SIGKILL);
     run.Finish();
 
@@ -109,7 +114,9 @@ TEST_F(Program, AKillAroundASaveLeavesTheOldOneOrTheNewOneWhole) {
     const std::string chamber = store.Has("slot1.chamber_town") ? "chamber_town" : "chamber_road";
     EXPECT_TRUE(store.Has("slot1.chamber_road"));
     EXPECT_THAT(store.Get("slot1.header").value_or(""), HasSubstr("currentChamber=" + chamber));
+    ++outcomes[chamber];
   }
+  fmt::print("{} kills left the old save, and {} the new one.\n", outcomes["chamber_road"], outcomes["chamber_town"]);
 }
 
 TEST_F(Program, TheSameSeedGivesTheSamePicture) {

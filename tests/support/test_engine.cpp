@@ -47,6 +47,11 @@ void ExpectProblem(std::string_view text) {
   for (std::string& problem : others) ReportProblemText(std::move(problem));
 }
 
+int FromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? TryParseInt(text).value_or(fallback) : fallback;
+}
+
 TestEngine::TestEngine(const TestFiles& files, ComponentRegistry components)
     : engine_({.contentFolders = TestContentFolders(scratch_, files), .components = std::move(components)}) {}
 

@@ -34,6 +34,9 @@ std::vector<std::filesystem::path> TestContentFolders(const TempFolder& scratch,
 /// Fails the test unless a problem containing `text` was reported. Any problem that is not taken this way fails it too.
 void ExpectProblem(std::string_view text);
 
+/// A number from the environment, with which a test is asked for its long form.
+int FromEnvironment(const char* name, int fallback);
+
 /// An engine with an empty scene, for tests of things that need no game.
 class TestEngine {
  public:
