@@ -64,6 +64,13 @@ Ref<T> FindInScene(const std::string& scene) {
   return Resources::LoadTemplate("Scenes/" + scene)->GetComponentsInChildren<T>().at(0);
 }
 
+std::string LoadTranslated(std::string_view stem, std::string_view language) {
+  const std::string path = fmt::format("Texts/{}_{}", stem, ToUpper(language));
+  const auto text = Resources::LoadText(path);
+  if (!text) throw std::runtime_error(path + " is missing");
+  return *text;
+}
+
 // Speech clouds and the quest scroll are measured with the story's content, shops and cards with the economy's.
 class Language : public testing::TestWithParam<std::string_view> {
  protected:
@@ -79,6 +86,26 @@ TEST_P(Language, HasEveryTextWithTheEnglishMarkUpAndCanDrawIt) {
   for (const std::string& id : TextsFromCSV::Ids()) {
     SCOPED_TRACE(id);
     ExpectTranslationOf(TextsFromCSV::GetText(id, "en", true), Localised(id));
+  }
+}
+
+TEST_P(Language, HasThePrivacyText) {
+  ExpectTranslationOf(LoadTranslated("privacypolicy", "en"), LoadTranslated("privacypolicy", GetParam()));
+}
+
+TEST_P(Language, HasSubtitlesThatKeepTheEnglishTimesAndFit) {
+  const Ref<Text> label = FindInScene<CutscenePlayer>("intro")->voiceOverText;
+  for (const char* stem : {"intro_vo", "outro_1_vo", "outro_vo"}) {
+    SCOPED_TRACE(stem);
+    const auto english = VoiceOverFromXML::Parse(LoadTranslated(stem, "en")).voiceOverListXML;
+    const auto lines = VoiceOverFromXML::Parse(LoadTranslated(stem, GetParam())).voiceOverListXML;
+    ASSERT_EQ(lines.size(), english.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].startTime, english[i].startTime) << lines[i].text;
+      EXPECT_EQ(lines[i].endTime, english[i].endTime) << lines[i].text;
+      ExpectTranslationOf(english[i].text, lines[i].text);
+      ExpectFits(label, std::regex_replace(lines[i].text, std::regex(R"(\[br\])"), "\n"));
+    }
   }
 }
 

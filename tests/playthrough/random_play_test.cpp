@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/input/screens_in_front.h"
+#include "economy/inventory_screen.h"
 #include "economy/recipe_screen.h"
 #include "economy/reward_shop_screen.h"
 #include "economy/wheel_of_fartune_screen.h"
@@ -13,14 +14,13 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "front_end/menu_button.h"
+#include "front_end/menu_options_screen.h"
 #include "hero/player.h"
 #include "interface/ingame_button.h"
 #include "interface/ingame_interface.h"
 #include "interface/ingame_popup.h"
 #include "interface/world_map_screen.h"
 #include "playthrough/campaign.h"
-#include "front_end/menu_options_screen.h"
-#include "economy/inventory_screen.h"
 #include "story/quest_ids.h"
 #include "story/quest_subscreen.h"
 #include "world/world.h"

@@ -32,18 +32,23 @@ std::string Field(const Data& entry) {
 }
 
 std::string AssembleTable() {
-  // The game has no fall-back, so English stands in here for what is not translated yet.
   const std::vector<const Data*> english = EntriesOf(kLanguages.front());
   std::map<std::string, std::vector<const Data*>> rows;
   for (const Data* entry : english) {
     if (entry->Key().find_first_of("<,\"") != std::string::npos) entry->Fail("an id holds no comma, quote or '<'");
-    if (!rows.try_emplace(entry->Key(), kLanguages.size(), entry).second) entry->Fail("stands in another file too");
+    if (!rows.try_emplace(entry->Key(), 1, entry).second) entry->Fail("stands in another file too");
   }
   for (std::size_t column = 1; column < kLanguages.size(); ++column) {
     for (const Data* entry : EntriesOf(kLanguages[column])) {
       const auto row = rows.find(entry->Key());
       if (row == rows.end()) entry->Fail("has no English text");
-      if (std::exchange(row->second[column], entry) != row->second.front()) entry->Fail("stands in another file too");
+      if (row->second.size() > column) entry->Fail("stands in another file too");
+      row->second.push_back(entry);
+    }
+    // The game has no fall-back, so a gap must stop the build.
+    for (const Data* entry : english) {
+      if (rows[entry->Key()].size() > column) continue;
+      entry->Fail(fmt::format("has no translation in Texts/{}/", kLanguages[column]));
     }
   }
 
