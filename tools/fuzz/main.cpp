@@ -36,5 +36,7 @@ int main(int argc, char** argv) {
   std::ofstream(std::filesystem::path(argv[argc - 1]) / "sample", std::ios::binary) << chosen->sample;
   target = &*chosen;
   playtest = &game;
+  // The driver ends by exit() with the game still running, whose objects must not outlive the lists that they are on.
+  on_exit([](int status, void*) { std::_Exit(status); }, nullptr);
   return LLVMFuzzerRunDriver(&argc, &argv, Test);
 }
