@@ -7,6 +7,7 @@
 #include "engine/base/problems.h"
 #include "engine/host/build_info.h"
 #include "engine/host/engine.h"
+#include "engine/host/host.h"
 #include "engine/render/offscreen_view.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
@@ -26,12 +27,13 @@ struct Options {
   float zoom = 1;
   std::string background = "7d9b62";
   int frames = 30;
+  bool window = false;
 };
 
 void Declare(CLI::App& app, Options& options) {
   CLI::App* subject = app.add_option_group("What to show")->require_option(1);
   subject->add_option("names", options.names, "Rigs, pictures, templates or folders of them");
-  subject->add_option("--scene", options.scene, "A scene, as the player sees it");
+  CLI::Option* scene = subject->add_option("--scene", options.scene, "A scene, as the player sees it");
   subject->add_option("--chamber", options.chamber, "A whole chamber, as a new game finds it");
 
   app.add_option("-o,--output", options.output, "The PNG to write")->capture_default_str();
@@ -43,6 +45,8 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("-b,--background", options.background, "RRGGBB")->capture_default_str();
   app.add_option("--frames", options.frames, "How long a scene runs first")->check(CLI::PositiveNumber);
   app.add_option("--content", options.extraContent, "Another content folder, over the game's")->allow_extra_args(false);
+  app.add_flag("--window", options.window, "Play the scene in a window until it is closed, and write no PNG")
+      ->needs(scene);
 }
 
 // Lets the shell complete a name: "content/Art/items/carrot.svg" is "Art/items/carrot".
@@ -85,6 +89,11 @@ int Run(const Options& options) {
   settings.launch.chamber = options.chamber;
   Engine engine(std::move(settings));
 
+  if (options.window) {
+    Stage::LoadScene(options.scene);
+    RunHost(engine, {.title = options.scene, .icon = "icon"});
+    return TakeProblems().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   const Image image = Photograph(engine, options);
   image.SavePng(options.output);
   fmt::print("{} ({} x {})\n", options.output, image.Width(), image.Height());
