@@ -9,6 +9,8 @@
 #include "interface/hud_helpers.h"
 #include "interface/ingame_coins_button.h"
 #include "interface/interface_attach_to.h"
+#include "saves/save_slots_manager.h"
+#include "saves/save_slots_settings.h"
 #include "world/world.h"
 #include "world/world_changer_info.h"
 
@@ -119,15 +121,29 @@ TEST(Fades, TheIrisAndItsCoversTileTheScreen) {
   }
 }
 
-TEST(Fades, AChamberChangeShowsThePendingChapterCardOnceAndKeepsTheHud) {
+TEST(Fades, AChamberChangeWaitsForTheSaveIconAndShowsThePendingChapterCardOnce) {
   Playtest game({.chamber = "arena"});
   const auto hud = Hud();
+  auto fades = FadeManager::Instance();
+  const auto slots = SaveSlotsManager::Instance();
   const int loads = Stage::LoadCount();
+  const auto loaded = [&] { return Stage::LoadCount() > loads; };
   World::Instance()->ChangeScene("arena", "start", game.Hero()->GetPosition());
   World::chamberChangerInfo->SetChapterTextToDisplay("chapter1_name", "chapter1_postscript");
-  EXPECT_NEAR(game.TimeUntil([&] { return Stage::LoadCount() > loads; }), 1.65f, 0.1f);
+  game.Run(1s);
+  // A write begun this late still shows its icon when the hole has shut.
+  SaveSlotsSettings::SaveSettings("options closed", true);
+  EXPECT_NEAR(game.TimeUntil([&] { return fades->progress == 0; }), 0.6f, 0.05f);
+  EXPECT_NEAR(CoveredArea(*fades), fades->fadeScale.x * fades->fadeScale.y, 0.01f);
+  bool loadedUnderIcon = false;
+  const float untilLoad = game.TimeUntil([&] {
+    loadedUnderIcon |= loaded() && slots->IsSaveIconInProgress();
+    return loaded();
+  });
+  EXPECT_FALSE(loadedUnderIcon);
+  EXPECT_NEAR(untilLoad, 0.5f, 0.05f);
 
-  const auto fades = FadeManager::Instance();
+  fades = FadeManager::Instance();
   game.Run(1s);
   EXPECT_TRUE(fades->titleRichText->GetNode().IsActiveInHierarchy());
   EXPECT_NEAR(game.TimeUntil([&] { return fades->fadePoopMaskSpriteRenderer->Bounds().Size().x > 0; }), 2.85f, 0.1f);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "chamber_objects/recipe.h"
 #include "chamber_objects/recipes_manager.h"
 #include "core/texts_from_csv.h"
@@ -6,6 +8,7 @@
 #include "economy/item_shop_screen.h"
 #include "economy/recipe_screen.h"
 #include "economy/upgrade_shop_screen.h"
+#include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "front_end/menu_button.h"
 #include "hero/fart.h"
@@ -37,6 +40,37 @@ Ref<Recipe> RecipeOf(std::string_view poop) {
 int ActiveCount(const IngameHearts::Pieces& pieces) {
   return static_cast<int>(
       std::ranges::count_if(pieces, [](const auto& piece) { return piece->GetNode().IsActiveSelf(); }));
+}
+
+/// Tells which of the interface's sparks were born since it last looked.
+class SparkWatch {
+ public:
+  std::vector<Vec2> Newborn() {
+    std::vector<Vec2> born;
+    std::set<const BigParticle*> live;
+    for (const auto& spark : LiveParticles("Particles/SparkleInterface")) {
+      live.insert(spark.Get());
+      if (!live_.contains(spark.Get())) born.push_back(spark->GetNode().Position());
+    }
+    live_ = std::move(live);
+    return born;
+  }
+
+ private:
+  std::set<const BigParticle*> live_;
+};
+
+/// The least-squares slope of y over x.
+float Slope(const std::vector<Vec2>& points) {
+  Vec2 mean(0);
+  for (const Vec2 point : points) mean += point / static_cast<float>(points.size());
+  float covariance = 0;
+  float variance = 0;
+  for (const Vec2 point : points) {
+    covariance += (point.x - mean.x) * (point.y - mean.y);
+    variance += (point.x - mean.x) * (point.x - mean.x);
+  }
+  return covariance / variance;
 }
 
 void Poop(Playtest& game) {
@@ -185,12 +219,24 @@ TEST(Hints, ThePoopHintHoldsPlayUntilTheFirstPoop) {
   EXPECT_FALSE(Hud()->coinsButton2->IsVisible());
 
   Hud()->OnCanPoo(true);
-  game.Run(0.9s);
+  SparkWatch sparks;
+  std::vector<Vec2> born;
+  EXPECT_NEAR(game.TimeUntil([&] { return !(born = sparks.Newborn()).empty(); }), 1, kFrameTime);
   EXPECT_EQ(game.Hero()->GetDeltaTime(), 0);
   EXPECT_TRUE(Hud()->buttonPoop->meshTutorial->IsActiveInHierarchy());
-  EXPECT_TRUE(LiveParticles("Particles/SparkleInterface").empty());
-  game.Run(0.3s);
-  EXPECT_FALSE(LiveParticles("Particles/SparkleInterface").empty());
+
+  // Each spark is born within 0.5 of a point that runs from the hero to the button.
+  const Vec2 from = game.Hero()->GetPosition();
+  const Vec2 to = Hud()->buttonPoop->GetNode().Position();
+  std::vector<Vec2> flight;  // (seconds, distance along the way)
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    for (const Vec2 spark : born)
+      flight.emplace_back(static_cast<float>(frame) * kFrameTime, Dot(spark - from, Normalized(to - from)));
+    game.Step();
+    born = sparks.Newborn();
+  }
+  EXPECT_NEAR(Slope(flight), 5.5f, 0.2f);
+  EXPECT_NEAR(flight.back().x, 0.6f * Distance(from, to) / 5.5f, 2 * kFrameTime) << "from 0.2 to 0.8 of the way";
 
   game.Tap(Hud()->buttonPoop);
   EXPECT_TRUE(Hud()->visibleBlockers.Has("firstpoop"));
