@@ -128,8 +128,15 @@ TEST(Wheel, ThePointerIsOnThePrizeThatIsGiven) {
     EXPECT_EQ(WheelOfFartuneScreen::CoinPrizeFor(held), won);
 }
 
-TEST(Wheel, LeavingItCostsABagAndRestartsTheChamber) {
-  Playtest game({.chamber = "arena"});
+TEST(Wheel, LeavingItInABossFightCostsABagAndTheFightIsShownAgainAfterTheRestart) {
+  Playtest game({.chamber = "battlefield"});
+  // A boss that sleeps until the hero comes near.
+  const auto fightBoss = [&game] {
+    const auto cyclop = game.Place("Enemies/BossCyclop", {0, -7});
+    game.Teleport(cyclop->GetPosition() + Vec2(7, 0));
+    return game.RunUntil([] { return BossHealthBar::Instance()->IsVisible(); });
+  };
+  ASSERT_TRUE(fightBoss());
   Give("Items/Carrot", 3);
   Give("Items/Mushroom", 12);
   Die(game);
@@ -141,7 +148,12 @@ TEST(Wheel, LeavingItCostsABagAndRestartsTheChamber) {
   EXPECT_THAT(bag->containItemsCounter, testing::ElementsAre(1, 2));
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 2);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Mushroom"), 10);
-  EXPECT_FALSE(BossHealthBar::Instance()->IsVisibleBlocker("wheel"));
+
+  const int loads = Stage::LoadCount();
+  ASSERT_TRUE(game.RunUntil([&] { return Stage::LoadCount() > loads; }));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  EXPECT_TRUE(fightBoss());
+  EXPECT_TRUE(BossHealthBar::Instance()->meshBarSceneObject->IsActiveInHierarchy());
 }
 
 TEST(Wheel, WithAPadTheHeroDiesWithoutIt) {
