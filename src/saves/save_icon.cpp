@@ -23,7 +23,7 @@ bool IsScreenCalm() {
   const Ref<CameraManager> camera = CameraManager::DoesInstanceExist();
   const Ref<IngameInterface> hud = IngameInterface::DoesInstanceExist();
   return !(camera && camera->moveInProgress) && ConversationManager::IsEndOfConversation() &&
-         !(hud && hud->questSubscreen->totalShowInProgress);
+         !(hud && hud->questSubscreen->IsVisibleTillHidePossibility());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "core/global_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "interface/ingame_interface.h"
 #include "saves/save_slots_manager.h"
 #include "saves/save_slots_settings.h"
+#include "story/quest_manager.h"
+#include "story/quest_subscreen.h"
 #include "support/game/playtest.h"
 
 namespace grubbin {
@@ -45,6 +48,19 @@ TEST(Settings, WithTheIconTheWriteComesOnceItShowsAndOutlivesTheScene) {
 
   Stage::LoadScene("empty");
   EXPECT_NEAR(game.TimeUntil([slots] { return !slots->IsSaveIconInProgress(); }), 0.8f, 0.05f);
+}
+
+TEST(Settings, TheIconWaitsForAQuestScrollToOpenNotToClose) {
+  Playtest game({.chamber = "arena"});
+  const Ref<QuestSubscreen> scroll = IngameInterface::Instance()->questSubscreen;
+  QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith("TalkWithBowl"));
+  ASSERT_TRUE(game.RunUntil([scroll] { return scroll->showInProgress; }));
+  GlobalSettings::SetMusicVolume(0.25f);
+  SaveSlotsSettings::SaveSettings("test", true);
+
+  ASSERT_TRUE(game.RunUntil([&] { return game.Record("settings").find("musicVolume=0.25\n") != std::string::npos; }));
+  EXPECT_FALSE(scroll->IsVisibleTillHidePossibility());
+  EXPECT_TRUE(scroll->IsVisible());
 }
 
 }  // namespace
