@@ -79,6 +79,11 @@ void MenuOptionsScreen::Hide(bool toShowIngamePrivacyPolicy) {
   if (std::exchange(postponeSaveSettings, false)) SaveSlotsSettings::SaveSettings("postponed save settings", true);
 }
 
+void MenuOptionsScreen::CloseInGame() {
+  Hide();
+  if (!optionsGlobalInvoked) InventoryScreen::Instance()->ShowInventory(true);
+}
+
 void MenuOptionsScreen::HoldGame() const {
   HoldPlay(kToken);
   if (!optionsGlobalInvoked) return;

@@ -20,6 +20,8 @@ class MenuOptionsScreen : public Component {
   void Show(bool globalInvoke = false);
   /// For the privacy policy the game stays paused.
   void Hide(bool toShowIngamePrivacyPolicy = false);
+  /// Closes the screen in play: back into the inventory when it was opened from there, else back into play.
+  void CloseInGame();
   void SetEnable(bool enabled);
   void ReloadTexts();
   void PostponeSaveSettings() { postponeSaveSettings = true; }

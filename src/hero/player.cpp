@@ -245,7 +245,8 @@ void Player::UpdateGlobalOptions() {
   InputManager::Instance()->ResetInputData();
   const Ref<MenuOptionsScreen> options = InventoryScreen::Instance()->optionsScreenInstance;
   if (options->IsVisible()) {
-    options->Hide(false);
+    // Opened from the inventory, it must close back into it, or the inventory would hold play with nothing shown.
+    options->CloseInGame();
   } else {
     options->Show(true);
   }

@@ -265,6 +265,24 @@ TEST(Pad, TheSlidersStillWorkAfterAPurchase) {
   EXPECT_NEAR(GlobalSettings::SoundsVolume(), 0.9f, 0.001f);
 }
 
+TEST(Pad, TheOptionsButtonClosesOptionsOpenedFromTheInventoryBackIntoIt) {
+  Playtest game({.chamber = "arena", .controls = InputType::Pad});
+  const auto inventory = InventoryScreen::Instance();
+  game.Press(PadButton::SelectButtonPad);
+  game.Run(1s);
+  ASSERT_TRUE(inventory->visible);
+  game.Press(PadButton::YButtonPad);
+  game.Run(0.5s);
+  ASSERT_TRUE(inventory->optionsScreenInstance->IsVisible());
+
+  game.Press(PadButton::OptionsButtonPad);
+  game.Run(1s);
+  EXPECT_FALSE(inventory->optionsScreenInstance->IsVisible());
+  EXPECT_TRUE(inventory->visible) << "The inventory still holds play, so it must be on screen.";
+  game.Press(PadButton::BButtonPad);
+  EXPECT_TRUE(game.RunUntilPlayable(2s));
+}
+
 TEST(Pad, AShortPressStartsASlotOnceAndALongOneAsksToDeleteIt) {
   Playtest game({.scene = "menu", .controls = InputType::Pad});
   OpenMainMenu(game);

@@ -55,8 +55,7 @@ bool MenuButton_BackToMainMenu::OnMenuButtonVisible(bool shown) {
 
 Sequence MenuButton_BackToMainMenu::OnClickUp() {
   if (IsInGame()) {
-    myOptionsScreen->Hide();
-    if (!myOptionsScreen->IsGlobalInvoked()) InventoryScreen::Instance()->ShowInventory(true);
+    myOptionsScreen->CloseInGame();
   } else if (const auto title = Titlescreen::Instance(); title->IsStartCompleted()) {
     title->HideScreens();
     title->SetVisibleMainMenu(true);
