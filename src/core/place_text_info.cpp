@@ -18,7 +18,7 @@ constexpr float kFirstWait = 2;
 
 bool IsPlayFree() {
   return *ConversationManager::endOfConversation && !FadeManager::Instance()->IsFadeInProgress() &&
-         !IngameInterface::Instance()->questSubscreen->showInProgress && Player::Instance()->IsInputEnabled();
+         !IngameInterface::Instance()->questSubscreen->IsVisible() && Player::Instance()->IsInputEnabled();
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "hero/player.h"
 #include "interface/ingame_interface.h"
 #include "saves/save_slots_manager.h"
+#include "story/quest_ids.h"
+#include "story/quest_manager.h"
+#include "story/quest_subscreen.h"
 #include "support/game/playtest.h"
 #include "world/world.h"
 #include "world/world_generator.h"
@@ -107,6 +110,22 @@ TEST(PlaceBanner, ShowsOncePlayIsFreeAndLeavesEarlyForAWalkingHero) {
     if (walks) game.Tap(game.Hero()->GetPosition() + Vec2(5, 0));
     EXPECT_NEAR(game.TimeUntil([&] { return !banner; }), walks ? 0.5 : 3, 0.1);
   }
+}
+
+TEST(PlaceBanner, WaitsForAQuestScrollThatIsStillToOpen) {
+  Playtest game({.chamber = "arena"});
+  // A hidden interface keeps the scroll waiting before it opens.
+  IngameInterface::Instance()->HideIngameInterface("test");
+  const Ref<QuestSubscreen> scroll = IngameInterface::Instance()->questSubscreen;
+  scroll->ShowQuest(QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers));
+  World::Instance()->StartPlaceTextInfo("item_coin");
+  const Ref<PlaceTextInfo> banner = Stage::FindAllOfType<PlaceTextInfo>().back();
+  game.Run(4s);
+  ASSERT_TRUE(scroll->IsVisible());
+  EXPECT_EQ(banner->color.a, 0);
+
+  scroll->ForceHide();
+  EXPECT_NEAR(game.TimeUntil([&] { return banner->color.a == 1; }), 1, 0.05);
 }
 
 TEST(Language, EveryLabelFollowsAChangeByTheNextFrame) {
