@@ -5,6 +5,7 @@
 #include "chamber_objects/tile_object_poison_cloud.h"
 #include "chamber_objects/tile_object_trap_spikes.h"
 #include "engine/base/time.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
@@ -189,6 +190,26 @@ TEST(Water, ASwampSlowsItsTileFromTheStart) {
   const Ref<TileObject_Water> swamp = game.Find<TileObject_Water>(id);
   EXPECT_LT(swamp->swampSpeedModificator, swamp->cleanSpeedModificator);
   EXPECT_EQ(swamp->tileParent->tileSpeedModificator, swamp->swampSpeedModificator);
+}
+
+TEST(Water, CellsFlowIntoOnePoolWhoseLayersAllTakeItsColour) {
+  const std::string id = "Enviro_Ground/Water";
+  Playtest game(Yard("w: " + id, {"ww.w", "....", "..@."}));
+  game.Run(0.1s);
+  const auto waters = World::Instance()->GetTileObjectsWith<TileObject_Water>();
+  ASSERT_EQ(waters.size(), 3);
+  const auto reach = [](const TileObject_Water& water) {
+    return water.GetNode().Find<Renderer>("Bank")->Bounds().max.x - water.GetPosition().x;
+  };
+  EXPECT_GT(reach(*waters[0]), World::tileSize + 0.3f) << "reaches over its neighbour";
+  EXPECT_LT(reach(*waters[2]), World::tileSize) << "a lone cell stays a small pool";
+
+  const auto layers = waters[0]->GetNode().Find("Mesh")->GetComponentsInChildren<Renderer>();
+  ASSERT_GE(layers.size(), 2);
+  const Color shallow = layers.front()->color;
+  waters[0]->SetPolluted();
+  EXPECT_NE(layers.front()->color, shallow);
+  for (const auto& layer : layers) EXPECT_LE(layer->color.b, waters[0]->pollutedColor.b + 1e-4f);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "chamber_objects/hazards/water.h"
 
 #include "engine/base/time.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
 #include "interface/fade_manager.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
+#include "world/cell_noise.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -41,12 +43,17 @@ void TileObject_Water::Describe(Fields& fields) {
   fields("randomParticleColorPolluted", randomParticleColorPolluted);
   fields("randomParticleColorSwamp", randomParticleColorSwamp);
   fields("waterTag", waterTag);
+  fields("glints", glints);
 }
 
 void TileObject_Water::OnEnviromentAwake() {
   onGenerated.Add(this, &TileObject_Water::OnGeneratedDelegate);
   onUpdateVisibleOnly.Add(this, &TileObject_Water::Ripple);
   onStandOnGameplay.Add(this, &TileObject_Water::Splash);
+  if (const Ref<Node> mesh = GetNode().Find("Mesh")) {
+    for (const Ref<Renderer>& layer : mesh->GetComponentsInChildren<Renderer>())
+      layers_.emplace_back(layer, layer->color);
+  }
 }
 
 StoredKeys TileObject_Water::GetSerializedDictionary(Ref<Tile> tile) {
@@ -63,6 +70,8 @@ void TileObject_Water::DeserializeFromDictionary(const StoredKeys& data) {
 }
 
 void TileObject_Water::OnGeneratedDelegate() {
+  const Ref<SpriteRenderer> glint = GetNode().Find<SpriteRenderer>("Glint");
+  if (glint && !glints.empty()) glint->sprite = CellNoise(World::GetTiledPosition(GetPosition())).Pick(glints);
   if (type == Type::Swamp && QuestManager::GetCurrentQuest()) {
     SetSwamp();
   } else if (IsWaterDirty()) {
@@ -74,7 +83,7 @@ void TileObject_Water::OnGeneratedDelegate() {
 
 void TileObject_Water::TakeLook(Color tint, float speed, Color particleColor) {
   clearingUp_.Stop();
-  SetMyColor(tint);
+  Tint(tint);
   speedModificator = speed;
   randomParticleColor = particleColor;
   if (tileParent) tileParent->UpdateSpeedModificator();
@@ -93,9 +102,15 @@ void TileObject_Water::SetClean(bool immediately) {
 
 Sequence TileObject_Water::ClearUpSequence() {
   co_await Seconds(kWaitBeforeClearing);
-  co_await Tween(kClearingTime,
-                 [this, from = myColor](float progress) { SetMyColor(Lerp(from, cleanColor, progress)); });
-  SetMyColor(cleanColor);
+  co_await Tween(kClearingTime, [this, from = myColor](float progress) { Tint(Lerp(from, cleanColor, progress)); });
+  Tint(cleanColor);
+}
+
+void TileObject_Water::Tint(Color tint) {
+  SetMyColor(tint);
+  for (const auto& [layer, shade] : layers_) {
+    if (layer) layer->color = tint * shade;
+  }
 }
 
 void TileObject_Water::Ripple() {

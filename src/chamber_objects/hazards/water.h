@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chamber_objects/tile_object_enviroment.h"
+#include "engine/render/renderer.h"
 
 namespace grubbin {
 
@@ -37,6 +39,8 @@ class TileObject_Water : public TileObject_Enviroment {
   Color randomParticleColorPolluted;
   Color randomParticleColorSwamp;
   std::string waterTag;
+  /// What floats on the water, one of them on each cell: ripples, glints, a lily pad.
+  std::vector<Sprite> glints;
 
  private:
   void OnGeneratedDelegate();
@@ -44,7 +48,10 @@ class TileObject_Water : public TileObject_Enviroment {
   Sequence ClearUpSequence();
   void Ripple();
   void Splash();
+  /// Each layer under `Mesh` keeps the shade it is drawn in, of whatever colour the water has.
+  void Tint(Color tint);
 
+  std::vector<std::pair<Ref<Renderer>, Color>> layers_;
   SequenceHandle clearingUp_;
   bool heroIsIn_ = false;
   float standAnimationProgress_ = 1;

@@ -3,6 +3,8 @@
 #include "engine/base/lists.h"
 #include "engine/resources/fields.h"
 #include "world/cell_noise.h"
+#include "world/tile.h"
+#include "world/tile_object.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -14,13 +16,21 @@ constexpr float kWobble = 0.06f;
 /// The other four links are drawn from their far ends.
 constexpr std::array kLinks{Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1), Vec2i(-1, 1)};
 
-bool IsOfKind(Vec2i cell, const Tile& kind) {
+/// A cell is of a tile's kind by its tile, and of a tile object's kind by an object of that kind on it: water lies on
+/// plain ground, and flows together all the same.
+struct PatchKind {
+  std::string_view elementId;
+  bool isObject = false;
+};
+
+bool IsOfKind(Vec2i cell, const PatchKind& kind) {
   const Ref<Tile> tile = World::GetTileAtTiledPosition(cell);
-  return tile && tile->elementId == kind.elementId;
+  if (!tile) return false;
+  return kind.isObject ? tile->GetTileObjectWith(kind.elementId) != nullptr : tile->elementId == kind.elementId;
 }
 
 /// From the cell's own centre.
-Vec2 SmoothedCentre(Vec2i cell, const Tile& kind) {
+Vec2 SmoothedCentre(Vec2i cell, const PatchKind& kind) {
   Vec2 pull(0);
   float alike = 0;
   for (int dx = -1; dx <= 1; ++dx) {
@@ -44,19 +54,27 @@ void GroundPatch::Describe(Fields& fields) {
 }
 
 void GroundPatch::OnFirstActive() {
-  const Tile& tile = *GetNode().GetComponentInParent<Tile>();
-  const Vec2i cell = tile.GetCell();
-  centre_ = SmoothedCentre(cell, tile);
+  PatchKind kind;
+  Vec2i cell;
+  if (const Ref<TileObject> object = GetNode().GetComponentInParent<TileObject>()) {
+    kind = {object->elementId, true};
+    cell = World::GetTiledPosition(object->GetNode().Position());
+  } else {
+    const Tile& tile = *GetNode().GetComponentInParent<Tile>();
+    kind = {tile.elementId, false};
+    cell = tile.GetCell();
+  }
+  centre_ = SmoothedCentre(cell, kind);
   for (const Vec2i link : kLinks) {
-    const bool covered = link.x != 0 && link.y != 0 && IsOfKind(cell + Vec2i(link.x, 0), tile) &&
-                         IsOfKind(cell + Vec2i(0, link.y), tile);
-    if (covered || !IsOfKind(cell + link, tile)) continue;
-    neighbours_.push_back(Vec2(link) * World::tileSize + SmoothedCentre(cell + link, tile));
+    const bool covered = link.x != 0 && link.y != 0 && IsOfKind(cell + Vec2i(link.x, 0), kind) &&
+                         IsOfKind(cell + Vec2i(0, link.y), kind);
+    if (covered || !IsOfKind(cell + link, kind)) continue;
+    neighbours_.push_back(Vec2(link) * World::tileSize + SmoothedCentre(cell + link, kind));
   }
   for (const Vec2i side : TileGrid::kSides) {
     const Ref<Tile> other = World::GetTileAtTiledPosition(cell + side);
     if (other && Contains(runsUnder_, other->elementId)) {
-      neighbours_.push_back(Vec2(side) * World::tileSize + SmoothedCentre(cell + side, *other));
+      neighbours_.push_back(Vec2(side) * World::tileSize + SmoothedCentre(cell + side, {other->elementId}));
     }
   }
 }

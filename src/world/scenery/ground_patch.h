@@ -7,8 +7,9 @@
 
 namespace grubbin {
 
-/// One tile's share of a path or a pond. It draws a disc, and bands to the neighbours of the same kind, so that the
-/// cells flow into one smooth shape. A wider one under a narrower one makes a rim.
+/// One cell's share of a path, a pond or a pool. It draws a disc, and bands to the neighbours of the same kind, so that
+/// the cells flow into one smooth shape. A wider one under a narrower one makes a rim. Under a tile object, the kind is
+/// the object's.
 class GroundPatch : public Renderer {
  public:
   void Describe(Fields& fields) override;
