@@ -60,7 +60,9 @@ bool Enemy::TakeDecisionAboutAttack(bool onlyStates) {
   }
   const Vec2 from(GetThrowStartPosition());
   if (Distance(from, *to) > range) return false;
-  return seeThroughWalls || !Physics::Raycast(from, *to - from, range, kBlockerMask);
+  // Only what stands between counts. A ray as long as the reach would find the wall behind a cornered poop once the
+  // strike's lunge has brought the enemy closer, and every blow would miss while the attacks went on.
+  return seeThroughWalls || !Physics::Linecast(from, *to, kBlockerMask);
 }
 
 void Enemy::ForceAwareOfPoop(Ref<Poop> poop) {

@@ -124,7 +124,6 @@ class Cyclop : public Battlefield {
   }
 
   void Hit(int blows) {
-    cyclop->hpCounterToStun = 600;  // Six blows, whatever it is tuned to.
     for (int i = 0; i < blows; ++i) {
       cyclop->Hurt(kBlow);
       game.Run(0.2s);

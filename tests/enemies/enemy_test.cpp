@@ -51,6 +51,23 @@ TEST_F(Enemies, WallsHideTheHeroAndANearerPoopIsPreferred) {
   EXPECT_TRUE(buttling->enemyTarget.IsPlayer());
 }
 
+/// The parameter is where the bat comes from.
+class ABatAndAPoopWithItsBackToAWall : public Battlefield, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(ABatAndAPoopWithItsBackToAWall, EveryStrikeLands) {
+  constexpr Vec2i kBelowTheWall{-4, 11};
+  constexpr float kPoopRadius = 0.2f;
+  ProtectHero();
+  const Ref<Poop> poop = AddPoop();
+  poop->SetSpeedMultiplier("test", 0);
+  const Vec2 cell = World::GetPositionFromTiled(World::GetTiledPosition(game.Hero()->GetPosition()) + kBelowTheWall);
+  poop->SetPosition(cell + Vec2(0, World::tileSize / 2 - kPoopRadius));
+  const auto bat = Place("Buttbat", kBelowTheWall + GetParam());
+  EXPECT_TRUE(game.RunUntil([&] { return Lost(poop) == 2 * bat->attackMinusHP; }, 8s)) << Lost(poop);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ABatAndAPoopWithItsBackToAWall, testing::Values(Vec2i(0, -3), Vec2i(2, -2)));
+
 TEST_F(Enemies, OneThatLosesSightWalksToWhereItLastSawTheHero) {
   const auto buttling = Place("Buttling", {4, 0});
   const Vec2 lastSeen = game.Hero()->GetPosition();

@@ -1,5 +1,6 @@
 // The scripted player in a fight: it keeps every poop at work and itself just out of reach.
 #include "chamber_objects/item_kinds.h"
+#include "economy/upgrade_slot.h"
 #include "hero/fart.h"
 #include "hero/player.h"
 #include "interface/ingame_farts_panel.h"
@@ -14,10 +15,13 @@ constexpr float kWatchingDistance = 6;
 constexpr float kLongestWalkToLoot = 14;
 constexpr float kFartReach = 4.5f;
 
-bool CanBeStruck(Ref<Enemy> enemy) {
+bool CanReach(Ref<Enemy> enemy) {
   const auto reaches = [&](Ref<Poop> poop) { return !enemy->isFlying || poop->canAttackFlying; };
-  return enemy->IsEnable() && enemy->isVisible && enemy->canSendPoopsOnMe &&
-         std::ranges::any_of(Player::Instance()->myPoops, reaches);
+  return std::ranges::any_of(Player::Instance()->myPoops, reaches);
+}
+
+bool CanBeStruck(Ref<Enemy> enemy) {
+  return enemy->IsEnable() && enemy->isVisible && enemy->canSendPoopsOnMe && CanReach(enemy);
 }
 
 }  // namespace
@@ -49,6 +53,9 @@ bool ScriptedPlayer::Fight() {
   const Ref<TileObject> loot = IsBoss(foe) && !hasOrdersToGive ? Nearest(isOfUse, kLongestWalkToLoot) : nullptr;
   if (hero->myPoops.empty()) {
     StepToRecruit("Recipe_APoop");
+  } else if (IsBoss(foe) && !CanReach(foe) && IsRecipeAccessible("Recipe_Mushpoop")) {
+    // A flyer that has struck down every poop that reaches it waits for new ones.
+    StepToRecruit("Recipe_Mushpoop");
   } else if (loot) {
     StepTowards(loot->GetPosition());
   } else if (Distance(hero->GetPosition(), foe->GetPosition()) > kWatchingDistance ||
