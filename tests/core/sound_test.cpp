@@ -1,12 +1,19 @@
+#include "chamber_objects/tile_object_helper.h"
 #include "core/animation_framework.h"
 #include "core/global_settings.h"
 #include "core/music_manager.h"
 #include "core/my_music.h"
 #include "core/sounds_for_tile_object.h"
+#include "economy/wheel/wheel_parts.h"
+#include "economy/wheel_of_fartune_screen.h"
+#include "enemies/battlefield.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/skeleton/skeleton.h"
 #include "hero/player.h"
+#include "interface/hud_helpers.h"
+#include "interface/you_grubbind_screen.h"
+#include "story/quest_ids.h"
 #include "support/game/playtest.h"
 #include "world/world.h"
 
@@ -108,6 +115,36 @@ TEST_F(Music, AnUnfinishedFightEndsWithItsScene) {
   Stage::LoadScene("menu");
   game.Run(15s);
   EXPECT_THAT(Sounding(), ElementsAre("menu"));
+}
+
+class BossDeath : public Battlefield {};
+
+TEST_F(BossDeath, LeadsBackToTheTownsOwnTrackOnceTheRevivalIsDeclined) {
+  JumpToQuest(QuestId::kTalkWithGate);
+  Enter("chamber_wild_gate");
+  ASSERT_TRUE(game.RunUntilPlayable());
+  game.Teleport(World::Instance()->GetWorldHelper("BossAppear")->GetPosition() + Vec2(0, 1));
+  ASSERT_TRUE(game.RunUntil([] { return Sounding() == std::vector<std::string>{"bossbattle"}; }, 20s));
+  EXPECT_EQ(MusicManager::Instance()->currentMode, MusicManager::Mode::BossFight);
+
+  game.Hero()->SetHeartsHalves(1);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Hero()->IsPlayerDead(); }, 30s));
+  const auto deaths = game.Fakes().analytics->Sent("playerDied");
+  ASSERT_EQ(deaths.size(), 1u);
+  EXPECT_EQ(deaths[0].at("byThis"), "Enemies/BossButtcrawler");
+  const Ref<WheelOfFartuneScreen> wheel = WheelOfFartuneScreen::Instance();
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        // Taps hurry the death screen along, as an impatient player's would.
+        if (YouGrubbindScreen::Instance()->youDiedRichText->GetNode().IsActiveSelf()) game.TapPixel(kEmptyPixel);
+        return wheel->IsVisible() && wheel->exitButton->IsVisible();
+      },
+      20s));
+  game.Tap(wheel->exitButton);
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_town"));
+  game.Run(3s);
+  EXPECT_THAT(Sounding(), ElementsAre("town"));
+  EXPECT_EQ(MusicManager::Instance()->currentMode, MusicManager::Mode::Exploration);
 }
 
 TEST(Volume, ReachesTheMixerInEveryScene) {
