@@ -4,6 +4,7 @@
 #include "core/music_manager.h"
 #include "core/my_music.h"
 #include "core/sounds_for_tile_object.h"
+#include "economy/inventory_screen.h"
 #include "economy/wheel/wheel_parts.h"
 #include "economy/wheel_of_fartune_screen.h"
 #include "enemies/battlefield.h"
@@ -12,6 +13,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "hero/player.h"
 #include "interface/hud_helpers.h"
+#include "interface/ingame_button_inventory.h"
 #include "interface/you_grubbind_screen.h"
 #include "story/quest_ids.h"
 #include "support/game/playtest.h"
@@ -178,29 +180,58 @@ children:
   Ref<SoundsForTileObject> sounds = object->soundsForObject;
 };
 
-TEST_F(Sounds, APauseSilencesAnObjectUntilItEnds) {
+TEST_F(Sounds, AnAnimationsLoopingSoundEndsWithIt) {
   object->animationFramework->StartAnimation("walk", true);
   game.Run(3s);
   EXPECT_TRUE(SourceOf("walk")->IsPlaying());
-
-  for (const bool paused : {true, false}) {
-    paused ? game.Hero()->AddPauseGameplayBlocker("test") : game.Hero()->RemovePauseGameplayBlocker("test");
-    game.Step(3);
-    EXPECT_EQ(object->animationFramework->skeleton->timeScale, paused ? 0 : 1);
-    EXPECT_EQ(SourceOf("walk")->volume, paused ? 0 : 1);
-  }
   object->animationFramework->StartAnimation("idle", true);
   EXPECT_FALSE(sounds->IsPlaying(""));
 }
 
-TEST_F(Sounds, OneThatRanOutDuringAPauseIsHeardNextTime) {
-  sounds->Play("hurt");
-  game.Hero()->AddPauseGameplayBlocker("test");
-  game.Run(2s);
-  game.Hero()->RemovePauseGameplayBlocker("test");
+class PauseBesideEnemies : public Battlefield {
+ protected:
+  static Ref<AudioSource> SourceOf(Ref<Enemy> enemy, std::string_view sound) {
+    return enemy->soundsForObject->GetMySoundWith(sound)->GetMyAudioSource();
+  }
+  void OpenInventory() {
+    game.Tap(Hud()->buttonInventory);
+    ASSERT_TRUE(game.RunUntil([] { return InventoryScreen::Instance()->visible; }));
+  }
+  void CloseInventory() {
+    game.Tap(InventoryScreen::Instance()->ingameButtonInventoryExit);
+    ASSERT_TRUE(game.RunUntil([] { return IsPlayFree(); }));
+  }
+};
+
+TEST_F(PauseBesideEnemies, SilencesThemUntilItEndsAndSparesAShortSoundThatRanOut) {
+  ProtectHero();
+  const Ref<Enemy> walker = Place("Buttling", {6, 0});
+  const Ref<Enemy> guard = Place("Samron", {-3, 0});
+  const Ref<AudioSource> steps = SourceOf(walker, "walk");
+  const float stepsVolume = walker->soundsForObject->GetMySoundWith("walk")->volume;
+  ASSERT_TRUE(game.RunUntil([&] {
+    return walker->animationFramework->lastStartedAnimationName == "walk" && steps->IsPlaying() && steps->volume > 0;
+  }));
+
+  const Ref<SoundsForTileObject> guardSounds = guard->soundsForObject;
+  guard->Hurt(1);
+  ASSERT_TRUE(game.RunUntil([&] { return guardSounds->IsPlaying("hurt"); }, 1s));
+  OpenInventory();
+  game.Run(3s);
+  EXPECT_EQ(walker->animationFramework->skeleton->timeScale, 0);
+  EXPECT_TRUE(steps->IsPlaying());
+  EXPECT_EQ(steps->volume, 0);
+  EXPECT_FALSE(guardSounds->IsPlaying(""));
+
+  CloseInventory();
   game.Step(2);
-  sounds->Play("hurt");
-  EXPECT_EQ(SourceOf("hurt")->volume, 1);
+  EXPECT_GT(walker->animationFramework->skeleton->timeScale, 0);
+  EXPECT_EQ(walker->animationFramework->lastStartedAnimationName, "walk");
+  EXPECT_FLOAT_EQ(steps->volume, stepsVolume);
+  guard->Hurt(1);
+  ASSERT_TRUE(game.RunUntil([&] { return guardSounds->IsPlaying("hurt"); }, 1s));
+  game.Step();
+  EXPECT_GT(SourceOf(guard, "hurt")->volume, 0);
 }
 
 TEST_F(Sounds, ALostRollCountsAsPlayingButNothingDoesOnceTheObjectIsOff) {
