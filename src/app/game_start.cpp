@@ -12,12 +12,16 @@
 #include "interface/ingame_button_cancel_attack.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
+#include "saves/save_slots_settings.h"
 #include "story/quest_manager.h"
 #include "world/world.h"
 #include "world/world_generator.h"
 
 namespace grubbin {
 namespace {
+
+constexpr std::string_view kLogoScene = "logo";
+constexpr std::string_view kTitleScene = "menu";
 
 void RequireFile(std::string_view kind, const std::string& folder, const std::string& name) {
   if (!Resources::FindFile(folder + name, ".yaml"))
@@ -48,10 +52,12 @@ class TutorialSkip : public Component {
 void StartGame(std::string scene) {
   const Launch& launch = Launch::Current();
   if (!launch.chamber.empty()) RequireFile("chamber", "Chambers/", launch.chamber);
-  if (scene.empty()) scene = launch.chamber.empty() ? "logo" : "main";
+  if (scene.empty()) scene = launch.chamber.empty() ? kLogoScene : "main";
   RequireFile("scene", "Scenes/", scene);
 
-  // The title restores the settings, but a developer may never pass it.
+  // A developer may start past the title, which restores the settings. Nothing is written here, since the display that
+  // the run needs has not been opened yet.
+  if (scene != kLogoScene && scene != kTitleScene) SaveSlotsSettings::RestoreOnce();
   if (launch.pad) GlobalSettings::SetControlsType(InputType::Pad);
   if (!launch.chamber.empty() && launch.chamber != kTutorialChamberId) {
     const Ref<Node> skip = Node::Create("TutorialSkip");

@@ -62,13 +62,17 @@ void SaveSlotsSettings::SettingsSaveData::SetSettingsStates() const {
 
 void SaveSlotsSettings::OnCreated() {
   SingletonBehaviour::OnCreated();
-  if (std::exchange(*settingsLoaded_, true)) return;
-  GlobalSettings::SetControlsType(InputManager::GetInputTypes().front());
-  if (LoadSettings()) return;
-
-  GlobalSettings::SetLanguage(kLanguages.at(static_cast<std::size_t>(Services::GetDesktop().Language())));
+  if (!RestoreOnce()) return;
   LogError("settings default");
   SaveSettings("SaveSlotsSettings awake");
+}
+
+bool SaveSlotsSettings::RestoreOnce() {
+  if (std::exchange(*settingsLoaded_, true)) return false;
+  GlobalSettings::SetControlsType(InputManager::GetInputTypes().front());
+  if (LoadSettings()) return false;
+  GlobalSettings::SetLanguage(kLanguages.at(static_cast<std::size_t>(Services::GetDesktop().Language())));
+  return true;
 }
 
 void SaveSlotsSettings::SaveSettings(std::string_view debugLog, bool showSaveIcon) {
@@ -95,8 +99,8 @@ bool SaveSlotsSettings::LoadSettings() {
 
 bool SaveSlotsSettings::LoadSettingsLocal() {
   const bool found = FakePrefs::HasKey(GetPathToSettings());
-  if (!found || !settingsDataStored_.SetWithStringData(FakePrefs::GetString(GetPathToSettings()))) {
-    settingsDataStored_.SetWithStringData(DefaultStringsToString());
+  if (!found || !settingsDataStored_->SetWithStringData(FakePrefs::GetString(GetPathToSettings()))) {
+    settingsDataStored_->SetWithStringData(DefaultStringsToString());
   }
   return found;
 }

@@ -24,21 +24,23 @@ class SaveSlotsSettings : public SingletonBehaviour<SaveSlotsSettings> {
 
   void OnCreated() override;
 
+  /// Applies the record, or the system's language where there is none. Only the first call of a run does anything, and
+  /// it tells whether it found no record, which the title then writes. A start past the title calls it first.
+  static bool RestoreOnce();
   /// With the icon, the write comes once the icon has faded in.
   static void SaveSettings(std::string_view debugLog, bool showSaveIcon = false);
   static void SaveSettingsLocal();
   /// Both tell whether there was a record.
-  bool LoadSettings();
-  bool LoadSettingsLocal();
-  void SetSettingsStates() const { settingsDataStored_.SetSettingsStates(); }
+  static bool LoadSettings();
+  static bool LoadSettingsLocal();
+  static void SetSettingsStates() { settingsDataStored_->SetSettingsStates(); }
 
   static std::string GetPathToSettings() { return "settings"; }
   static std::string DefaultStringsToString();
 
  private:
   static inline PerRun<bool> settingsLoaded_{false};
-
-  SettingsSaveData settingsDataStored_;
+  static inline PerRun<SettingsSaveData> settingsDataStored_;
 };
 
 }  // namespace grubbin

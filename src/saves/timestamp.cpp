@@ -6,9 +6,11 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/services/services.h"
+
 namespace grubbin {
 
-Timestamp TimestampNow() { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }
+Timestamp TimestampNow() { return Services::GetDesktop().Now(); }
 
 std::string TimestampToText(Timestamp time) {
   return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(time.time_since_epoch().count()));

@@ -132,5 +132,26 @@ TEST_F(Program, TheSameSeedGivesTheSamePicture) {
   EXPECT_FALSE(pictureOf(2) == picture);
 }
 
+TEST_F(Program, AStartPastTheTitleSpeaksTheStoredLanguage) {
+  const auto pictureIn = [this](const std::string& language) {
+    const std::filesystem::path folder = home.Path() / language;
+    {
+      SqliteStore store(folder);
+      store.Set("settings", "language=" + language + "\n");
+      EXPECT_TRUE(store.Commit());
+    }
+    // By this frame the chamber's name is on its banner.
+    Run run =
+        Start(fmt::format("--headless --dev --chamber chamber_town --frames 240 --size 480x270 --seed 1 --data-dir {} "
+                          "--screenshot {}",
+                          folder.string(), (folder / "last.png").string()));
+    EXPECT_EQ(run.Finish(), 0) << run.output;
+    return ContentsOf(folder / "last.png");
+  };
+  const std::string english = pictureIn("en");
+  EXPECT_FALSE(english.empty());
+  EXPECT_TRUE(pictureIn("de") != english);
+}
+
 }  // namespace
 }  // namespace grubbin

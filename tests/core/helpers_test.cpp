@@ -34,6 +34,27 @@ TEST(Singleton, TheFirstRulesAndItsDuplicateSucceedsIt) {
   EXPECT_EQ(Mayor::Instance(), second);
 }
 
+class DeputyMayor : public Mayor {};
+
+TEST(Singleton, OnlyTheActivatingLookupCreatesAndOnlyFromATemplate) {
+  TestEngine engine({{"Town hall.yaml", "components: {DeputyMayor: {}}"}}, RegistryOf<DeputyMayor>());
+  const LogCapture log;
+  EXPECT_FALSE(Mayor::ActivateSingletonInstance());
+  EXPECT_EQ(log.Count("No singleton component Mayor found in the scene."), 1);
+
+  // Once the lookup wants a deputy, a plain mayor does not count.
+  Node::Create("plain")->AddComponent<Mayor>();
+  Mayor::SetSingletonType<DeputyMayor>();
+  EXPECT_FALSE(Mayor::ActivateSingletonInstance());
+
+  Mayor::SetSingletonAutoCreate(Resources::LoadTemplate("Town hall"));
+  EXPECT_FALSE(Mayor::Instance());
+  const Ref<Mayor> created = Mayor::ActivateSingletonInstance();
+  EXPECT_TRUE(created.As<DeputyMayor>());
+  EXPECT_EQ(Mayor::ActivateSingletonInstance(), created);
+  EXPECT_EQ(Stage::FindAllOfType<DeputyMayor>().size(), 1u);
+}
+
 TEST(Pool, HandsOutTheOldestFreeElementAndPutsAllBackWhenItGoes) {
   TestEngine engine({{"Elements/Things/Cup.yaml", "components: {PoolElementBehaviour: {}}"}}, GameComponents());
   const Ref<Pool> pool = Pool::CreatePool(Resources::Load<PoolElementBehaviour>("elements/things/cup"), {});

@@ -1,12 +1,21 @@
+#include "chamber_objects/tile_object_helper.h"
 #include "core/animation_framework.h"
 #include "core/global_settings.h"
 #include "core/music_manager.h"
 #include "core/my_music.h"
 #include "core/sounds_for_tile_object.h"
+#include "economy/inventory_screen.h"
+#include "economy/wheel/wheel_parts.h"
+#include "economy/wheel_of_fartune_screen.h"
+#include "enemies/battlefield.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/skeleton/skeleton.h"
 #include "hero/player.h"
+#include "interface/hud_helpers.h"
+#include "interface/ingame_button_inventory.h"
+#include "interface/you_grubbind_screen.h"
+#include "story/quest_ids.h"
 #include "support/game/playtest.h"
 #include "world/world.h"
 
@@ -110,6 +119,36 @@ TEST_F(Music, AnUnfinishedFightEndsWithItsScene) {
   EXPECT_THAT(Sounding(), ElementsAre("menu"));
 }
 
+class BossDeath : public Battlefield {};
+
+TEST_F(BossDeath, LeadsBackToTheTownsOwnTrackOnceTheRevivalIsDeclined) {
+  JumpToQuest(QuestId::kTalkWithGate);
+  Enter("chamber_wild_gate");
+  ASSERT_TRUE(game.RunUntilPlayable());
+  game.Teleport(World::Instance()->GetWorldHelper("BossAppear")->GetPosition() + Vec2(0, 1));
+  ASSERT_TRUE(game.RunUntil([] { return Sounding() == std::vector<std::string>{"bossbattle"}; }, 20s));
+  EXPECT_EQ(MusicManager::Instance()->currentMode, MusicManager::Mode::BossFight);
+
+  game.Hero()->SetHeartsHalves(1);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Hero()->IsPlayerDead(); }, 30s));
+  const auto deaths = game.Fakes().analytics->Sent("playerDied");
+  ASSERT_EQ(deaths.size(), 1u);
+  EXPECT_EQ(deaths[0].at("byThis"), "Enemies/BossButtcrawler");
+  const Ref<WheelOfFartuneScreen> wheel = WheelOfFartuneScreen::Instance();
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        // Taps hurry the death screen along, as an impatient player's would.
+        if (YouGrubbindScreen::Instance()->youDiedRichText->GetNode().IsActiveSelf()) game.TapPixel(kEmptyPixel);
+        return wheel->IsVisible() && wheel->exitButton->IsVisible();
+      },
+      20s));
+  game.Tap(wheel->exitButton);
+  ASSERT_TRUE(game.RunUntilInChamber("chamber_town"));
+  game.Run(3s);
+  EXPECT_THAT(Sounding(), ElementsAre("town"));
+  EXPECT_EQ(MusicManager::Instance()->currentMode, MusicManager::Mode::Exploration);
+}
+
 TEST(Volume, ReachesTheMixerInEveryScene) {
   Playtest game({.scene = "menu"});
   GlobalSettings::SetMusicVolume(0.5f);
@@ -141,29 +180,58 @@ children:
   Ref<SoundsForTileObject> sounds = object->soundsForObject;
 };
 
-TEST_F(Sounds, APauseSilencesAnObjectUntilItEnds) {
+TEST_F(Sounds, AnAnimationsLoopingSoundEndsWithIt) {
   object->animationFramework->StartAnimation("walk", true);
   game.Run(3s);
   EXPECT_TRUE(SourceOf("walk")->IsPlaying());
-
-  for (const bool paused : {true, false}) {
-    paused ? game.Hero()->AddPauseGameplayBlocker("test") : game.Hero()->RemovePauseGameplayBlocker("test");
-    game.Step(3);
-    EXPECT_EQ(object->animationFramework->skeleton->timeScale, paused ? 0 : 1);
-    EXPECT_EQ(SourceOf("walk")->volume, paused ? 0 : 1);
-  }
   object->animationFramework->StartAnimation("idle", true);
   EXPECT_FALSE(sounds->IsPlaying(""));
 }
 
-TEST_F(Sounds, OneThatRanOutDuringAPauseIsHeardNextTime) {
-  sounds->Play("hurt");
-  game.Hero()->AddPauseGameplayBlocker("test");
-  game.Run(2s);
-  game.Hero()->RemovePauseGameplayBlocker("test");
+class PauseBesideEnemies : public Battlefield {
+ protected:
+  static Ref<AudioSource> SourceOf(Ref<Enemy> enemy, std::string_view sound) {
+    return enemy->soundsForObject->GetMySoundWith(sound)->GetMyAudioSource();
+  }
+  void OpenInventory() {
+    game.Tap(Hud()->buttonInventory);
+    ASSERT_TRUE(game.RunUntil([] { return InventoryScreen::Instance()->visible; }));
+  }
+  void CloseInventory() {
+    game.Tap(InventoryScreen::Instance()->ingameButtonInventoryExit);
+    ASSERT_TRUE(game.RunUntil([] { return IsPlayFree(); }));
+  }
+};
+
+TEST_F(PauseBesideEnemies, SilencesThemUntilItEndsAndSparesAShortSoundThatRanOut) {
+  ProtectHero();
+  const Ref<Enemy> walker = Place("Buttling", {6, 0});
+  const Ref<Enemy> guard = Place("Samron", {-3, 0});
+  const Ref<AudioSource> steps = SourceOf(walker, "walk");
+  const float stepsVolume = walker->soundsForObject->GetMySoundWith("walk")->volume;
+  ASSERT_TRUE(game.RunUntil([&] {
+    return walker->animationFramework->lastStartedAnimationName == "walk" && steps->IsPlaying() && steps->volume > 0;
+  }));
+
+  const Ref<SoundsForTileObject> guardSounds = guard->soundsForObject;
+  guard->Hurt(1);
+  ASSERT_TRUE(game.RunUntil([&] { return guardSounds->IsPlaying("hurt"); }, 1s));
+  OpenInventory();
+  game.Run(3s);
+  EXPECT_EQ(walker->animationFramework->skeleton->timeScale, 0);
+  EXPECT_TRUE(steps->IsPlaying());
+  EXPECT_EQ(steps->volume, 0);
+  EXPECT_FALSE(guardSounds->IsPlaying(""));
+
+  CloseInventory();
   game.Step(2);
-  sounds->Play("hurt");
-  EXPECT_EQ(SourceOf("hurt")->volume, 1);
+  EXPECT_GT(walker->animationFramework->skeleton->timeScale, 0);
+  EXPECT_EQ(walker->animationFramework->lastStartedAnimationName, "walk");
+  EXPECT_FLOAT_EQ(steps->volume, stepsVolume);
+  guard->Hurt(1);
+  ASSERT_TRUE(game.RunUntil([&] { return guardSounds->IsPlaying("hurt"); }, 1s));
+  game.Step();
+  EXPECT_GT(SourceOf(guard, "hurt")->volume, 0);
 }
 
 TEST_F(Sounds, ALostRollCountsAsPlayingButNothingDoesOnceTheObjectIsOff) {

@@ -141,5 +141,16 @@ TEST(Language, EveryLabelFollowsAChangeByTheNextFrame) {
   }
 }
 
+TEST(Language, TheStoredOneHoldsAlsoForAStartPastTheTitle) {
+  PlaytestOptions options{.chamber = "chamber_town"};
+  options.services.store->Set("settings", "language=de\n");
+  Playtest game(options);
+  const auto banners = Stage::FindAllOfType<PlaceTextInfo>();
+  ASSERT_EQ(banners.size(), 1u);
+  const std::string german = TextsFromCSV::GetText("place_town", "de", true);
+  EXPECT_NE(german, TextsFromCSV::GetText("place_town", "en", true));
+  EXPECT_EQ(banners[0]->GetNode().Find<Text>("Text")->text, german);
+}
+
 }  // namespace
 }  // namespace grubbin

@@ -130,9 +130,12 @@ class FakeProbe final : public ConnectionProbe {
 class FakeDesktop final : public Desktop {
  public:
   SystemLanguage Language() const override { return language; }
+  std::chrono::sys_seconds Now() const override { return now; }
   void OpenWebAddress(const std::string& address) override { opened.push_back(address); }
 
   SystemLanguage language = SystemLanguage::English;
+  /// Stands still unless a test moves it, so that a record is the same in every run.
+  std::chrono::sys_seconds now{std::chrono::sys_days{std::chrono::year{2031} / 4 / 5}};
   std::vector<std::string> opened;
 };
 

@@ -53,8 +53,13 @@ class Stage {
 
   template <std::derived_from<Component> T>
   static Ref<T> FindFirstOfType() {
-    const std::vector<Component*> all = Search(ComponentTypeOf<T>());
-    return all.empty() ? nullptr : static_cast<T*>(all.front());
+    return static_cast<T*>(FindFirstOfType(ComponentTypeOf<T>()).Get());
+  }
+
+  /// The same for a class that is chosen while the game runs.
+  static Ref<Component> FindFirstOfType(const ComponentType& type) {
+    const std::vector<Component*> all = Search(type);
+    return all.empty() ? nullptr : all.front();
   }
 
   // For the frame loop.

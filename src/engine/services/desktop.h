@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace grubbin {
@@ -26,6 +27,8 @@ class Desktop {
   virtual ~Desktop() = default;
 
   virtual SystemLanguage Language() const = 0;
+  /// The wall clock, which only the records' time stamps read: play itself counts frames.
+  virtual std::chrono::sys_seconds Now() const = 0;
   /// Hands an http or https address to the browser, and refuses anything else. A failure is logged.
   virtual void OpenWebAddress(const std::string& address) = 0;
 };

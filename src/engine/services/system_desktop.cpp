@@ -41,6 +41,10 @@ void OpenOutside(const std::string& target) {
 
 }  // namespace
 
+std::chrono::sys_seconds SystemDesktop::Now() const {
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
 SystemLanguage SystemDesktop::Language() const {
   const std::string_view locale = MessageLocale();
   const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));

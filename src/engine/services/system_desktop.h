@@ -10,6 +10,7 @@ namespace grubbin {
 class SystemDesktop final : public Desktop {
  public:
   SystemLanguage Language() const override;
+  std::chrono::sys_seconds Now() const override;
   void OpenWebAddress(const std::string& address) override;
 
   static void ShowFolder(const std::filesystem::path& folder);
