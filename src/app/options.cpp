@@ -24,6 +24,16 @@ void ReadSize(const std::string& text, HostSettings& host) {
                                                    kSmallestSide, kLargestSide));
 }
 
+// Read here, because the option parser would take "-5" round to a huge number and clamp one that is too large.
+void ReadSeed(const std::string& text, std::uint64_t& seed) {
+  const std::optional<std::uint64_t> number = TryParseUnsigned(text);
+  if (!number) {
+    throw CLI::ValidationError("--seed", fmt::format("'{}' is not a whole number from 0 to {}", text,
+                                                     std::numeric_limits<std::uint64_t>::max()));
+  }
+  seed = *number;
+}
+
 void AddPlayerOptions(CLI::App& app, Options& options) {
   ServiceSettings& services = options.engine.services;
   app.add_option_function<std::string>(
@@ -40,7 +50,9 @@ void AddPlayerOptions(CLI::App& app, Options& options) {
 
 void AddDeveloperOptions(CLI::App& app, Options& options) {
   app.option_defaults()->group("For developers");
-  app.add_option("--seed", options.engine.seed, "Repeat a run exactly")->type_name("N");
+  app.add_option_function<std::string>(
+         "--seed", [&options](const std::string& text) { ReadSeed(text, options.engine.seed); }, "Repeat a run exactly")
+      ->type_name("N");
   app.add_flag("--headless", options.host.headless, "No display and no sound, as fast as it goes");
   app.add_option("--frames", options.host.frames, "Quit after this many frames")
       ->type_name("N")

@@ -65,6 +65,8 @@ TEST_F(Program, BadInputGivesOneLineAndNoSave) {
       {"--colour", "--colour"},
       {"--size 12x", "--size"},
       {"--frames -1", "--frames"},
+      {"--seed -5", "--seed"},
+      {"--seed 18446744073709551616", "--seed"},
       {"--chamber chamber_town", "--dev"},
       {"--probe-url a --probe-url b --probe-url c", "at most two"},
       {"--headless --dev --chamber nowhere", "no chamber 'nowhere'"},

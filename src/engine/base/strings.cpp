@@ -63,6 +63,8 @@ std::string_view Trim(std::string_view text) {
 
 std::optional<int> TryParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
+std::optional<std::uint64_t> TryParseUnsigned(std::string_view text) { return ParseWhole<std::uint64_t>(text); }
+
 std::optional<float> TryParseFloat(std::string_view text) {
   const auto value = ParseWhole<float>(text);
   return value && std::isfinite(*value) ? value : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ std::string_view Trim(std::string_view text);
 
 /// None unless the whole text is one number that fits.
 std::optional<int> TryParseInt(std::string_view text);
+/// Digits only: no sign, and nothing above the largest 64-bit number.
+std::optional<std::uint64_t> TryParseUnsigned(std::string_view text);
 /// None unless the whole text is one finite number.
 std::optional<float> TryParseFloat(std::string_view text);
 

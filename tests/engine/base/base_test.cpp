@@ -20,6 +20,8 @@ TEST(Strings, NumbersMustBeWholeTextsThatFit) {
   EXPECT_EQ(TryParseFloat("0.25"), 0.25f);
   for (const char* bad : {"", "1x", " 1", "1.5", "2147483648"}) EXPECT_EQ(TryParseInt(bad), std::nullopt) << bad;
   for (const char* bad : {"", "1,5", "nan", "inf", "1e99"}) EXPECT_EQ(TryParseFloat(bad), std::nullopt) << bad;
+  EXPECT_EQ(TryParseUnsigned("18446744073709551615"), UINT64_MAX);
+  for (const char* bad : {"-5", "+5", "18446744073709551616"}) EXPECT_EQ(TryParseUnsigned(bad), std::nullopt) << bad;
 }
 
 TEST(Strings, SplitKeepsEmptyParts) { EXPECT_THAT(Split(":a::", ':'), ElementsAre("", "a", "", "")); }
