@@ -1,5 +1,8 @@
 #include "engine/skeleton/animator.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/skeleton/rig.h"
 
 namespace grubbin {
@@ -10,6 +13,29 @@ int Occurrences(const TrackEntry& entry, const AnimationEvent& event, double tim
   const double rounds = time / entry.Duration();
   if (!entry.loop) return rounds > event.at || rounds >= 1 ? 1 : 0;
   return std::max(0, static_cast<int>(std::ceil(rounds - event.at)));
+}
+
+// A frame may pass several events, and in a loop the end of one round and the start of the next: they come in the
+// order in which they happen, whatever the order of the list.
+void FireInTimeOrder(int track, const TrackEntry& entry, double before, std::vector<Animator::FiredEvent>& fired) {
+  struct Passed {
+    double rounds;  // When it happened, in lengths of the animation.
+    int round;
+    std::size_t listed;
+    const std::string* name;
+  };
+  std::vector<Passed> passed;
+  const std::vector<AnimationEvent>& events = entry.animation->events;
+  for (std::size_t listed = 0; listed < events.size(); ++listed) {
+    const AnimationEvent& event = events[listed];
+    const int last = Occurrences(entry, event, entry.time);
+    for (int round = Occurrences(entry, event, before); round < last; ++round) {
+      passed.push_back({round + event.at, round, listed, &event.name});
+    }
+  }
+  // At a tie, the earlier round first, so that an event at the very end comes before one at the very start.
+  std::ranges::sort(passed, {}, [](const Passed& each) { return std::tuple(each.rounds, each.round, each.listed); });
+  for (const Passed& each : passed) fired.push_back({track, *each.name});
 }
 
 }  // namespace
@@ -65,10 +91,7 @@ std::vector<Animator::FiredEvent> Animator::Advance(float seconds) {
     const double before = entry.time;
     entry.time += seconds;
     if (track.shown) track.shown->time += seconds;
-    for (const AnimationEvent& event : entry.animation->events) {
-      const int passed = Occurrences(entry, event, entry.time) - Occurrences(entry, event, before);
-      fired.insert(fired.end(), passed, {number, event.name});
-    }
+    FireInTimeOrder(number, entry, before, fired);
   }
   return fired;
 }

@@ -167,7 +167,7 @@ TEST_F(SkeletonTest, TheFrameAdvancesActiveSkeletonsByTheirTimeScale) {
   EXPECT_THAT(Body(), IsAt(0.25f, 1));
 }
 
-TEST_F(SkeletonTest, EventsComeOnceARound) {
+TEST_F(SkeletonTest, EventsComeOnceARoundInTheOrderOfTime) {
   std::vector<std::string> events;
   skeleton_.onEvent.Add(&skeleton_, [&](int, const std::string& name) { events.push_back(name); });
   skeleton_.SetAnimation(0, "slide", false);
@@ -176,7 +176,8 @@ TEST_F(SkeletonTest, EventsComeOnceARound) {
   events.clear();
   skeleton_.SetAnimation(0, "slide", true);
   engine_.Step(100);
-  EXPECT_THAT(events, testing::UnorderedElementsAre("start", "middle", "end", "start", "middle"));
+  // The frame that ends a round also starts the next one.
+  EXPECT_THAT(events, ElementsAre("start", "middle", "end", "start", "middle"));
 }
 
 TEST_F(SkeletonTest, AnEventsHandlerMayRestartAndSwitchOffSkeletons) {
