@@ -48,8 +48,11 @@ std::vector<std::string> ChosenAnimations(const Rig& rig, const ExhibitOptions& 
     return names;
   }
   if (!options.animations.empty()) return options.animations;
-  for (const char* basic : {"idle", "walk", "attack"}) {
-    if (rig.FindAnimation(basic)) names.emplace_back(basic);
+  // A figure with no idle, such as a boss's head, moves only in its own ways: the sets' attack would mislead.
+  if (rig.FindAnimation("idle")) {
+    for (const char* basic : {"idle", "walk", "attack"}) {
+      if (rig.FindAnimation(basic)) names.emplace_back(basic);
+    }
   }
   for (const std::string& own : rig.ownAnimations) AddOnce(names, own);
   return names;
