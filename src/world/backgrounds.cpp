@@ -10,6 +10,7 @@ void BackgroundTileExtension::Describe(Fields& fields) {
   fields("sprites", sprites);
   fields("scenery", scenery);
   fields("lowScenery", lowScenery);
+  fields("sceneryInRows", sceneryInRows);
   fields("ambientColor", ambientColor);
 }
 

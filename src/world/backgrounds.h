@@ -28,6 +28,8 @@ class BackgroundTileExtension : public Component {
   /// What crowds around the floor: tall things, and low ones where those would hide it.
   std::vector<Sprite> scenery;
   std::vector<Sprite> lowScenery;
+  /// Walls rather than growth: a piece on every cell, square to the grid and of one size, so that neighbours join.
+  bool sceneryInRows = false;
   Color ambientColor{0.72f, 0.76f, 0.84f, 1};
 };
 

@@ -99,13 +99,19 @@ bool WouldHideFloor(Vec2i cell) {
 }
 
 void Plant(SpriteBatch& row, const BackgroundTileExtension& kind, Vec2i cell, int distance) {
-  const bool far = distance >= kThinningDistance;
+  const bool far = distance >= kThinningDistance && !kind.sceneryInRows;
   const Ref<Tile> tile = World::GetTileAtTiledPosition(cell);
   if (distance == 0 || (far && (cell.x + cell.y) % 2 != 0) || (tile && !tile->tileObjects.empty())) return;
 
   CellNoise noise(cell);
   const Sprite& sprite = noise.Pick(WouldHideFloor(cell) ? kind.lowScenery : kind.scenery);
-  const Vec2 foot = World::GetPositionFromTiled(cell) + noise.Offset(kJitter) - Vec2(0, World::tileSize / 4);
+  const Vec2 centre = World::GetPositionFromTiled(cell) - Vec2(0, World::tileSize / 4);
+  if (kind.sceneryInRows) {
+    row.Add(sprite, Affine::From(centre, 0, Vec2(1)));
+    return;
+  }
+
+  const Vec2 foot = centre + noise.Offset(kJitter);
   const float scale = (far ? kFarScale : kNearScale) + noise.Range(-kScaleSpread, kScaleSpread);
   const float depth = (static_cast<float>(distance) - noise.Next()) / kDarkestDistance;
   row.Add(sprite, Affine::From(foot, 0, Vec2(scale)), Lerp(kWhite, kDarkestTint, depth));
