@@ -11,6 +11,9 @@
 #include "story/quest.h"
 #include "story/quest_manager.h"
 #include "story/quest_tracking_entry.h"
+#include "world/backgrounds.h"
+#include "world/chamber_low.h"
+#include "world/scenery/ground_patch.h"
 #include "world/tile.h"
 #include "world/tile_object_start_exit.h"
 #include "world/world.h"
@@ -26,9 +29,13 @@ constexpr float kCellSize = 1 / kArtPixelsPerUnit;
 
 constexpr Color kWallColor{1, 1, 1, 0.4f};
 constexpr Color kVoidColor{0, 0, 0, 0.5f};
+// When a chamber has no picture of its ground.
 constexpr Color kGrassColor{0.85f, 1, 0.55f, 1};
-constexpr Color kPathColor{0.58f, 0.53f, 0.31f, 1};
-constexpr Color kRockColor{0.2f, 0.17f, 0.2f, 1};
+constexpr int kSamplePixels = 16;
+// Ground art is dark beside paths and ponds; lifted towards the paper it still reads as the same ground.
+constexpr Color kPaperColor{1, 0.97f, 0.88f, 1};
+constexpr float kGroundLift = 0.4f;
+constexpr Color kRockColor{0.42f, 0.37f, 0.4f, 1};
 constexpr float kFrameMargin = 1.2f;
 
 constexpr float kScalePerSpareCell = 0.12f;
@@ -46,9 +53,44 @@ Color ColorOf(const Tile& tile) {
   return tile.elementId == kEmptyTileId || tile.elementId == "Tiles/BarrierInvisible" ? kVoidColor : kClear;
 }
 
-Color FloorColorOf(const Tile& tile) {
+// The mean of a picture's opaque pixels, so that the plan shows the ground that the chamber shows.
+std::optional<Color> MeanColorOf(const Sprite& sprite) {
+  if (!sprite) return std::nullopt;
+  const Image image = sprite.Rasterise(kSamplePixels, kSamplePixels);
+  glm::vec3 sum(0);
+  float weight = 0;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const Color pixel = image.GetPixel(x, y);
+      sum += glm::vec3(pixel.r, pixel.g, pixel.b) * pixel.a;
+      weight += pixel.a;
+    }
+  }
+  if (weight <= 0) return std::nullopt;
+  const glm::vec3 mean = sum / weight;
+  return Color{mean.r, mean.g, mean.b, 1};
+}
+
+// The ground between the paths: the first picture of the chamber's first kind of background.
+Color GroundColor() {
+  const Ref<World> world = World::Instance();
+  const auto& kinds = world->myChamberLow ? world->myChamberLow->backgroundLowList : std::vector<std::string>{};
+  const auto kind = kinds.empty() ? nullptr : world->loadedBackgroundTileExtensionsDict.Get(kinds.front());
+  const auto color = kind && !kind->sprites.empty() ? MeanColorOf(kind->sprites.front()) : std::nullopt;
+  return color ? *color + (kPaperColor - *color) * kGroundLift : kGrassColor;
+}
+
+// A path, a pond or a carpet draws its top patch in one colour; other floors show the ground.
+std::optional<Color> PatchColorOf(const Tile& tile) {
+  const auto patches = tile.GetNode().GetComponentsInChildren<GroundPatch>();
+  const auto top = std::ranges::max_element(patches, {}, [](const auto& patch) { return patch->sortingOrder; });
+  if (top == patches.end()) return std::nullopt;
+  return (*top)->color.WithAlpha(1);
+}
+
+Color FloorColorOf(const Tile& tile, Color ground) {
   if (tile.isBlocker) return tile.IsBarrier() ? kClear : kRockColor;
-  return tile.elementId == kEmptyTileId ? kGrassColor : kPathColor;
+  return PatchColorOf(tile).value_or(ground);
 }
 
 }  // namespace
@@ -90,12 +132,13 @@ void IngameMap::PrepareMapTexture() {
 Sequence IngameMap::PrepareSequence() {
   Image image(kCells, kCells);
   Image floor(kCells, kCells);
+  const Color ground = GroundColor();
   for (int x = 0; x < kCells; ++x) {
     for (int y = 0; y < kCells; ++y) {
       const auto tile = World::GetTileAtTiledPosition(x, y);
       if (!tile) continue;
       image.SetPixel(x, y, ColorOf(*tile));
-      floor.SetPixel(x, y, FloorColorOf(*tile));
+      floor.SetPixel(x, y, FloorColorOf(*tile, ground));
     }
     if (x % kColumnsPerFrame == 0) co_await NextFrame();
   }

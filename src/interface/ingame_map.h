@@ -24,7 +24,7 @@ class IngameMap : public SingletonBehaviour<IngameMap> {
 
   Ref<SpriteRenderer> mapSpriteRenderer;
   Ref<Node> mapPivotSpriteRenderer;
-  /// The picture is see-through, so it lies on the chamber's floor plan, and that on a sheet of paper.
+  /// The chamber's floor plan in the colours of its ground, over the picture, which shows where the plan has gaps.
   Ref<SpriteRenderer> floorSpriteRenderer;
   Ref<SpriteRenderer> frameSpriteRenderer;
   Ref<SpriteRenderer> playerMarkSpriteRenderer;
