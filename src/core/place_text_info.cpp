@@ -49,14 +49,20 @@ Sequence PlaceTextInfo::BannerSequence() {
   co_await Seconds(kFirstWait);
   co_await NextFrame();
   co_await Until(IsPlayFree);
-  co_await Tween(fadeInTime, [this](float progress) { SetAlpha(progress); });
-
+  // A talk, a card or a screen that starts meanwhile needs the view, so the banner makes way for it.
+  const auto stillWanted = [] { return IsPlayFree() && !PlayerUserInterface::Instance()->IsInMove(); };
   float shown = 0;
-  while (shown < 1 && !PlayerUserInterface::Instance()->IsInMove()) {
+  while (color.a < 1 && IsPlayFree()) {
+    SetAlpha(StepProgress(color.a, fadeInTime));
+    co_await NextFrame();
+  }
+  while (shown < 1 && stillWanted()) {
     shown = StepProgress(shown, showTime);
     co_await NextFrame();
   }
-  co_await Tween(shown < 1 ? fadeOutTimeInterrupted : fadeOutTime, [this](float progress) { SetAlpha(1 - progress); });
+  const float from = color.a;
+  co_await Tween(shown < 1 ? fadeOutTimeInterrupted : fadeOutTime,
+                 [this, from](float progress) { SetAlpha(from * (1 - progress)); });
   GetNode().Destroy();
 }
 

@@ -96,9 +96,11 @@ TEST(PlaceBanner, WaitsTwoSecondsEvenWhenPlayIsFree) {
   EXPECT_NEAR(game.TimeUntil([&] { return banner->color.a > 0; }), 2, 0.1);
 }
 
-TEST(PlaceBanner, ShowsOncePlayIsFreeAndLeavesEarlyForAWalkingHero) {
+// A talk that starts under the banner holds the hero's input, as this test does.
+TEST(PlaceBanner, ShowsOncePlayIsFreeAndLeavesEarlyForAWalkingHeroOrATalk) {
+  enum class Then { Nothing, Walk, Talk };
   Playtest game({.chamber = "arena"});
-  for (const bool walks : {false, true}) {
+  for (const Then then : {Then::Nothing, Then::Walk, Then::Talk}) {
     game.Hero()->AddInputBlocker("test");
     World::Instance()->StartPlaceTextInfo("item_coin");
     const Ref<PlaceTextInfo> banner = Stage::FindAllOfType<PlaceTextInfo>().back();
@@ -107,8 +109,10 @@ TEST(PlaceBanner, ShowsOncePlayIsFreeAndLeavesEarlyForAWalkingHero) {
 
     game.Hero()->RemoveInputBlocker("test");
     EXPECT_NEAR(game.TimeUntil([&] { return banner->color.a == 1; }), 1, 0.05);
-    if (walks) game.Tap(game.Hero()->GetPosition() + Vec2(5, 0));
-    EXPECT_NEAR(game.TimeUntil([&] { return !banner; }), walks ? 0.5 : 3, 0.1);
+    if (then == Then::Walk) game.Tap(game.Hero()->GetPosition() + Vec2(5, 0));
+    if (then == Then::Talk) game.Hero()->AddInputBlocker("test");
+    EXPECT_NEAR(game.TimeUntil([&] { return !banner; }), then == Then::Nothing ? 3 : 0.5, 0.1);
+    game.Hero()->RemoveInputBlocker("test");
   }
 }
 
