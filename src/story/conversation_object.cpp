@@ -87,6 +87,7 @@ void ConversationObject::StartConversation(Ref<TileObject> to, ConversationOptio
     hero->animationFramework->StartAnimation("idle_" + direction, true);
   }
   conversationWithThisTileObject = to;
+  restPosition_ = GetNode().Position();
   options_ = std::move(options);
   Start(ConversationSequence(to->GetPosition()));
 }

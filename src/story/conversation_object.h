@@ -81,6 +81,7 @@ class ConversationObject : public Component {
   /// Both give the cloud's width.
   float UpdateTextAndBackground(bool hasDirectionType);
   float LayOutCloud(float textWidth);
+  void PlaceClearOfHero(float cloudWidth, bool hasDirectionType);
   void CreateBackgroundTileAt(float x);
   std::vector<Ref<ConversationBackground>> PiecesInUse() const;
   void ClearCloud();
@@ -98,6 +99,8 @@ class ConversationObject : public Component {
   bool talkAnimationInProgress_ = false;
   bool directionStarted_ = false;
   bool cancelReturnCamera_ = false;
+  /// Where the world put the cloud, above the speaker.
+  Vec2 restPosition_{0};
   /// Goes on to bounce the marker.
   SequenceHandle typing_;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
+#include "hero/player.h"
 #include "story/conversation_background.h"
 #include "story/conversation_button.h"
 #include "story/conversation_manager.h"
@@ -32,6 +33,10 @@ constexpr float kAnswerFadeTime = 0.25f;
 constexpr float kAnswerSpacing = 1.6f;
 constexpr float kChosenAnswerScale = 1.7f;
 constexpr float kRiseForAnswers = 1.75f;
+
+/// The hero's figure around his feet, and the room kept between it and a cloud that makes way for it.
+constexpr Rect kHeroFigure{{-0.5f, -0.1f}, {0.5f, 1.5f}};
+constexpr float kHeroClearance = 0.15f;
 
 float PieceStep(float textWidth, float pieceWidth) {
   int count = 1;
@@ -71,7 +76,6 @@ float ConversationObject::UpdateTextAndBackground(bool hasDirectionType) {
   ClearCloud();
   richText->text = GetTextWithArguments(Localised(ConversationManager::GetText()));
   richText->color = ConversationManager::GetTextColor();
-  tail->SetActive(!hasDirectionType);
 
   int answer = 0;
   for (const auto& button : {buttonDirection1, buttonDirection2}) {
@@ -80,6 +84,7 @@ float ConversationObject::UpdateTextAndBackground(bool hasDirectionType) {
   }
 
   const float cloudWidth = LayOutCloud(richText->PreferredSize().x);
+  PlaceClearOfHero(cloudWidth, hasDirectionType);
   typing_ = Start(ActionTextTyping(hasDirectionType));
   return cloudWidth;
 }
@@ -97,6 +102,28 @@ float ConversationObject::LayOutCloud(float textWidth) {
     CreateBackgroundTileAt(-x);
   } while (x + step < reach);
   return x;
+}
+
+// A guide that lands beside the hero may stand just below him, where a cloud above it would hide him. It then speaks
+// from beneath its own feet, without the tail, so that both stay in sight.
+void ConversationObject::PlaceClearOfHero(float cloudWidth, bool hasDirectionType) {
+  Node& root = GetNode();
+  root.SetPosition(restPosition_);
+  tail->SetActive(!hasDirectionType);
+  const auto hero = Player::DoesInstanceExist();
+  const auto speaker = conversationWithThisTileObject;
+  if (!hero || !speaker || !hero->IsVisible()) return;
+
+  const Vec2 piece = backgroundTemplate->GetBounds().Size();
+  const float middle = mainTransform->Parent()->Position().y - restPosition_.y;
+  const float top = middle + piece.y / 2 + (hasDirectionType ? kRiseForAnswers : 0);
+  const float halfWidth = cloudWidth + piece.x / 2;
+  const Rect cloud{restPosition_ + Vec2(-halfWidth, middle - piece.y / 2), restPosition_ + Vec2(halfWidth, top)};
+  const Vec2 feet = hero->GetPosition();
+  if (!cloud.Overlaps({feet + kHeroFigure.min, feet + kHeroFigure.max})) return;
+
+  root.SetPosition({restPosition_.x, speaker->GetPosition().y - kHeroClearance - top});
+  tail->SetActive(false);
 }
 
 void ConversationObject::CreateBackgroundTileAt(float x) {

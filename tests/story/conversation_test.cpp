@@ -1,4 +1,5 @@
 #include "core/animation_framework.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
@@ -106,6 +107,36 @@ TEST_F(Talk, AnAnswerCountsOnlyOnceItsButtonHasSettled) {
   EXPECT_THAT(answers, ElementsAre("conversation_bowl_no"));
   EXPECT_EQ(Cloud()->mainTransform->LocalPosition(), Vec2(0));
   EXPECT_THAT(Listen(game), ElementsAre("elf_npc"));
+}
+
+// A guide lands beside the hero, even just below him. A plain text and a question, which rises, both leave him in
+// sight.
+TEST_F(Talk, TheCloudSpeaksFromBelowASpeakerWhoStandsJustUnderTheHero) {
+  game.Teleport(speaker->GetPosition() + Vec2(0, World::tileSize));
+  const Vec2 feet = game.Hero()->GetPosition();
+  const Rect hero{feet + Vec2(-0.5f, 0), feet + Vec2(0.5f, 1.4f)};
+  for (const char* conversation : {"elf_npc", "bowl_shop"}) {
+    Play({conversation});
+    AwaitText();
+    game.Run(1s);
+    EXPECT_LT(Cloud()->richText->GetNode().Position().y, speaker->GetPosition().y) << conversation;
+    for (const Node* part : {&Cloud()->richText->GetNode(), &Cloud()->buttonDirection1->GetNode()}) {
+      const auto shown = part->GetComponent<Renderer>();
+      if (part->IsActiveInHierarchy() && shown) EXPECT_FALSE(shown->Bounds().Overlaps(hero)) << conversation;
+    }
+    EXPECT_FALSE(Cloud()->tail->IsActiveInHierarchy());
+    while (World::Instance()->IsConversationInProgress()) {
+      ConversationManager::IsEndOfConversation() || !Cloud()->buttonDirection1->IsVisible() ? game.TapPixel({640, 200})
+                                                                                            : Answer(game, false);
+      game.Step();
+    }
+  }
+  // Beside him, it stays above the speaker.
+  game.Teleport(speaker->GetPosition() - Vec2(3 * World::tileSize, 0));
+  Play({"elf_npc"});
+  AwaitText();
+  EXPECT_GT(Cloud()->richText->GetNode().Position().y, speaker->GetPosition().y);
+  EXPECT_TRUE(Cloud()->tail->IsActiveInHierarchy());
 }
 
 TEST_F(PadTalk, AIsYesAndBIsNo) {
