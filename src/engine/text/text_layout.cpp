@@ -46,9 +46,11 @@ std::string_view CjkRegion(std::string_view language) {
   return language == "zh-tw" ? "TC" : "SC";
 }
 
+constexpr std::string_view kLatinFamily = "Comfortaa";
+
 void SetFont(PangoLayout* layout, const TextLayout::Options& options) {
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-  const std::string families = fmt::format("Comfortaa,Noto Sans CJK {}", CjkRegion(options.language));
+  const std::string families = fmt::format("{},Noto Sans CJK {}", kLatinFamily, CjkRegion(options.language));
   pango_font_description_set_family(font.get(), families.c_str());
   pango_font_description_set_weight(font.get(), options.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), kPangoUnitsPerEm);
@@ -79,6 +81,31 @@ void SetAttributes(PangoLayout* layout, const StyledText& text, const TextLayout
     }
   }
   pango_layout_set_attributes(layout, list.get());
+}
+
+bool IsLatinFace(PangoFont* font) {
+  const Owned<PangoFontDescription, pango_font_description_free> face(pango_font_describe(font));
+  const char* family = pango_font_description_get_family(face.get());
+  return family && kLatinFamily == family;
+}
+
+// The rounded Latin face is slender even in bold, and the CJK face's bold beside it looks shouted. Whatever falls back
+// to that face is set at its regular weight, which matches the Latin bold's strokes.
+void LightenFallbackRuns(PangoLayout* layout) {
+  const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_copy(pango_layout_get_attributes(layout)));
+  bool changed = false;
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+    for (const GSList* link = static_cast<PangoLayoutLine*>(line->data)->runs; link; link = link->next) {
+      const PangoItem& item = *static_cast<PangoGlyphItem*>(link->data)->item;
+      if (IsLatinFace(item.analysis.font)) continue;
+      PangoAttribute* regular = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
+      regular->start_index = static_cast<guint>(item.offset);
+      regular->end_index = static_cast<guint>(item.offset + item.length);
+      pango_attr_list_change(list.get(), regular);
+      changed = true;
+    }
+  }
+  if (changed) pango_layout_set_attributes(layout, list.get());
 }
 
 std::span<PangoGlyphInfo> GlyphsOf(const PangoGlyphItem& run) {
@@ -162,6 +189,7 @@ TextLayout::TextLayout(const StyledText& text, const Options& options)
     pango_layout_set_width(layout, ToPango(std::min(options.wrapWidth, kWidestLine)));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
+  if (options.bold) LightenFallbackRuns(layout);
   if (!text.plain.empty()) PlaceLines(options);
 }
 

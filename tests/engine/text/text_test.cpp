@@ -122,6 +122,22 @@ TEST_F(TextTest, ALargeIconRaisesItsLineUnlessTheLineHeightIsFixed) {
   EXPECT_EQ(label.PreferredSize(icon + "<line-height=100%>").y, label.PreferredSize().y);
 }
 
+TEST_F(TextTest, BoldThickensTheLatinFaceButLeavesTheHeavierCjkFaceAtItsRegularWeight) {
+  Text& label = Label("");
+  OffscreenView view;
+  const auto ink = [&](bool bold) {
+    label.bold = bold;
+    const Image image = view.Photograph(400, 100, {.view = Rect{{-4, -1}, {4, 1}}, .background = kBlack});
+    long sum = 0;
+    for (const Image::Pixel p : image.Pixels()) sum += p.r;
+    return static_cast<double>(sum);
+  };
+  label.text = "Hello";
+  EXPECT_GT(ink(true), 1.15 * ink(false));
+  label.text = "日本語";
+  EXPECT_NEAR(ink(true), ink(false), 0.02 * ink(false));
+}
+
 TEST_F(TextTest, DrawsColoursAndIconsCharacterByCharacter) {
   Text& label = Label("日<color=#00FF00>Ж</color><sprite name=\"test_dot\">");
   label.color = {1, 0, 0, 1};
