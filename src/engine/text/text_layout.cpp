@@ -61,6 +61,17 @@ float IconWidth(const TextSpan& span, const TextLayout::Options& options) {
   return kIconHeight * span.style.size * (options.iconAspect ? options.iconAspect(span.icon) : 1);
 }
 
+// Korean is set with spaces between words and breaks only there, but a line may break between any two syllables by
+// default, which splits words.
+template <class Add>
+void KeepWordsWhole(const std::string& plain, const Add& add) {
+  for (size_t begin = 0; begin < plain.size();) {
+    const size_t end = std::min(plain.find_first_of(" \n", begin), plain.size());
+    if (end > begin) add(pango_attr_allow_breaks_new(false), begin, end);
+    begin = end + 1;
+  }
+}
+
 void SetAttributes(PangoLayout* layout, const StyledText& text, const TextLayout::Options& options) {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
   const auto add = [&](PangoAttribute* attribute, size_t begin, size_t end) {
@@ -72,6 +83,7 @@ void SetAttributes(PangoLayout* layout, const StyledText& text, const TextLayout
   add(pango_attr_language_new(pango_language_from_string(language)), 0, text.plain.size());
   // A ligature would appear all at once while a text is being typed.
   add(pango_attr_font_features_new("liga 0"), 0, text.plain.size());
+  if (std::string_view(language).starts_with("ko")) KeepWordsWhole(text.plain, add);
   for (const TextSpan& span : text.spans) {
     if (span.icon.empty()) {
       add(pango_attr_size_new_absolute(ToPango(span.style.size)), span.begin, span.end);

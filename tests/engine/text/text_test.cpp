@@ -96,6 +96,19 @@ TEST_F(TextTest, ShrinksALongWordRatherThanCuttingItButBreaksChineseAnywhere) {
   EXPECT_FALSE(label.Overflows());
 }
 
+TEST_F(TextTest, BreaksKoreanOnlyBetweenItsWords) {
+  Text::SetLanguage("kr");
+  Text& label = Label("기다려 주세요");
+  label.box = {4, 0};
+  label.minScale = 1;
+  EXPECT_EQ(label.LineCount(), 2);
+  EXPECT_FALSE(label.Overflows());
+
+  label.text = "다녀올게요다녀올게요";
+  EXPECT_TRUE(label.Overflows()) << "A word is shrunk, not split.";
+  Text::SetLanguage("en");
+}
+
 TEST_F(TextTest, HasGlyphsForEveryScriptOfTheGame) {
   Text& label = Label("Zażółć ñãß Привіт їґє こんにちは 안녕 简体 繁體<br><sprite name=\"test_dot\">");
   for (const char* language : {"en", "jp", "kr", "ch_simp", "ch_trad"}) {
