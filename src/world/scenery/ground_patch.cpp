@@ -65,10 +65,10 @@ void GroundPatch::OnFirstActive() {
     cell = tile.GetCell();
   }
   centre_ = SmoothedCentre(cell, kind);
+  // A diagonal is linked even where both cells beside it are of the kind: the orthogonal bands of a layer narrower
+  // than half a cell leave the corner between four cells open, and the diagonals close it.
   for (const Vec2i link : kLinks) {
-    const bool covered = link.x != 0 && link.y != 0 && IsOfKind(cell + Vec2i(link.x, 0), kind) &&
-                         IsOfKind(cell + Vec2i(0, link.y), kind);
-    if (covered || !IsOfKind(cell + link, kind)) continue;
+    if (!IsOfKind(cell + link, kind)) continue;
     neighbours_.push_back(Vec2(link) * World::tileSize + SmoothedCentre(cell + link, kind));
   }
   for (const Vec2i side : TileGrid::kSides) {
