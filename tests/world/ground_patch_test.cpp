@@ -71,6 +71,12 @@ class CoverageSink final : public QuadSink {
     return holes;
   }
 
+  bool IsCovered(Vec2 point) const {
+    const int column = Index(point.x - area_.min.x);
+    const int row = Index(point.y - area_.min.y);
+    return row >= 0 && row < height_ && column >= 0 && column < width_ && 1 - clear_[Cell(column, row)] >= kCovered;
+  }
+
  private:
   static int Columns(float length) { return static_cast<int>(length / kStep) + 1; }
   static int Index(float offset) { return static_cast<int>(std::floor(offset / kStep)); }
@@ -125,6 +131,15 @@ CoverageSink Paint(const std::vector<Ref<GroundPatch>>& patches) {
   return sink;
 }
 
+/// A room with the pool in the middle of a strip of plain ground, and the hero below it.
+PlaytestOptions PoolRoom(const std::vector<const char*>& pool, std::string_view cell = "w") {
+  std::vector<std::string> rows;
+  for (const char* row : pool) rows.push_back(ReplaceAll(fmt::format("..{}..", row), "w", cell));
+  rows.push_back(std::string(rows.front().size(), '.'));
+  rows.push_back("@" + std::string(rows.front().size() - 1, '.'));
+  return InRoom(fmt::format("{}", fmt::join(rows, "/")), "w: Enviro_Ground/Water, p: Tiles/Pond");
+}
+
 struct Pool {
   const char* name;
   std::vector<const char*> rows;
@@ -141,13 +156,8 @@ const Pool kPools[] = {
 TEST(GroundPatch, EveryLayerOfAPoolOfAnyShapeIsWholeInsideItsOutline) {
   for (const char* cell : {"w", "p"}) {
     for (const Pool& pool : kPools) {
-      std::vector<std::string> rows;
-      for (const char* row : pool.rows) rows.push_back(ReplaceAll(fmt::format("..{}..", row), "w", cell));
-      rows.push_back(std::string(rows.front().size(), '.'));
-      rows.push_back("@" + std::string(rows.front().size() - 1, '.'));
-      Playtest game(InRoom(fmt::format("{}", fmt::join(rows, "/")), "w: Enviro_Ground/Water, p: Tiles/Pond"));
+      Playtest game(PoolRoom(pool.rows, cell));
       game.Run(0.1s);
-
       const auto layers = PoolLayers(game);
       EXPECT_GE(layers.size(), 3) << pool.name;
       for (const auto& [name, patches] : layers) {
@@ -155,6 +165,31 @@ TEST(GroundPatch, EveryLayerOfAPoolOfAnyShapeIsWholeInsideItsOutline) {
       }
     }
   }
+}
+
+TEST(GroundPatch, OnlyTheMiddleOfALargePoolIsDeep) {
+  const auto deeps = [](Playtest& game) { return Paint(PoolLayers(game).at("Enviro_Ground/Water Deeps")); };
+  const auto middle = [](const std::vector<Ref<TileObject>>& waters) {
+    Vec2 sum(0);
+    for (const Ref<TileObject>& water : waters) sum += water->GetPosition();
+    return sum / static_cast<float>(waters.size());
+  };
+
+  Playtest large(PoolRoom({"wwww", "wwww", "wwww", "wwww"}));
+  large.Run(0.1s);
+  const auto waters = large.FindAll("Enviro_Ground/Water");
+  const CoverageSink deep = deeps(large);
+  EXPECT_TRUE(deep.IsCovered(middle(waters)));
+  for (const Ref<TileObject>& water : waters) {
+    if (Distance(water->GetPosition(), middle(waters)) > World::tileSize) {
+      EXPECT_FALSE(deep.IsCovered(water->GetPosition())) << "a cell at the bank stays shallow";
+    }
+  }
+
+  // Its one inner cell would be a mere spot.
+  Playtest small(PoolRoom({"www", "www", "www"}));
+  small.Run(0.1s);
+  EXPECT_FALSE(deeps(small).IsCovered(middle(small.FindAll("Enviro_Ground/Water"))));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/scenery/ground_patch.h"
 
 #include "engine/base/lists.h"
+#include "engine/base/problems.h"
 #include "engine/resources/fields.h"
 #include "world/cell_noise.h"
 #include "world/tile.h"
@@ -18,15 +19,36 @@ constexpr std::array kLinks{Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1), Vec2i(-1, 1)}
 
 /// A cell is of a tile's kind by its tile, and of a tile object's kind by an object of that kind on it: water lies on
 /// plain ground, and flows together all the same.
+/// With an inset, only the cells that far from the edge count.
 struct PatchKind {
   std::string_view elementId;
   bool isObject = false;
+  int inset = 0;
 };
 
-bool IsOfKind(Vec2i cell, const PatchKind& kind) {
+bool IsOnCellOfKind(Vec2i cell, const PatchKind& kind) {
   const Ref<Tile> tile = World::GetTileAtTiledPosition(cell);
   if (!tile) return false;
   return kind.isObject ? tile->GetTileObjectWith(kind.elementId) != nullptr : tile->elementId == kind.elementId;
+}
+
+bool IsOfKind(Vec2i cell, const PatchKind& kind) {
+  for (int dx = -kind.inset; dx <= kind.inset; ++dx) {
+    for (int dy = -kind.inset; dy <= kind.inset; ++dy) {
+      if (!IsOnCellOfKind(cell + Vec2i(dx, dy), kind)) return false;
+    }
+  }
+  return true;
+}
+
+/// A lone inner cell would be a mere spot in the middle of its pool.
+bool HasNeighbourOfKind(Vec2i cell, const PatchKind& kind) {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if ((dx != 0 || dy != 0) && IsOfKind(cell + Vec2i(dx, dy), kind)) return true;
+    }
+  }
+  return false;
 }
 
 /// From the cell's own centre.
@@ -51,19 +73,26 @@ void GroundPatch::Describe(Fields& fields) {
   fields("band", band_);
   fields("radius", radius_);
   fields("runsUnder", runsUnder_);
+  fields("inset", inset_);
 }
 
 void GroundPatch::OnFirstActive() {
+  if (inset_ < 0) {
+    ReportProblem("{}: a ground patch's inset of {} is below 0, and is taken as 0", GetNode().Name(), inset_);
+    inset_ = 0;
+  }
   PatchKind kind;
   Vec2i cell;
   if (const Ref<TileObject> object = GetNode().GetComponentInParent<TileObject>()) {
-    kind = {object->elementId, true};
+    kind = {object->elementId, true, inset_};
     cell = World::GetTiledPosition(object->GetNode().Position());
   } else {
     const Tile& tile = *GetNode().GetComponentInParent<Tile>();
-    kind = {tile.elementId, false};
+    kind = {tile.elementId, false, inset_};
     cell = tile.GetCell();
   }
+  shown_ = IsOfKind(cell, kind) && (inset_ == 0 || HasNeighbourOfKind(cell, kind));
+  if (!shown_) return;
   centre_ = SmoothedCentre(cell, kind);
   // A diagonal is linked even where both cells beside it are of the kind: the orthogonal bands of a layer narrower
   // than half a cell leave the corner between four cells open, and the diagonals close it.
@@ -80,6 +109,7 @@ void GroundPatch::OnFirstActive() {
 }
 
 Rect GroundPatch::LocalBounds() const {
+  if (!shown_) return {};
   const Vec2 disc(2 * radius_);
   Rect bounds = Rect::Around(centre_, disc);
   for (const Vec2 neighbour : neighbours_) bounds = bounds.Union(Rect::Around(neighbour, disc));
@@ -87,6 +117,7 @@ Rect GroundPatch::LocalBounds() const {
 }
 
 void GroundPatch::Emit(QuadSink& sink) const {
+  if (!shown_) return;
   const Affine& toWorld = GetNode().WorldTransform();
   sink.Add(disc_, toWorld * Affine::From(centre_, 0, Vec2(radius_)));
   for (const Vec2 neighbour : neighbours_) {

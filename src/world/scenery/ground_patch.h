@@ -26,6 +26,11 @@ class GroundPatch : public Renderer {
   float radius_ = 0.8f;
   /// The ids of other grounds, drawn over this one, that it leads right up to.
   std::vector<std::string> runsUnder_;
+  /// Shown only on cells with this many rings of the kind around them and a neighbour of the same, so that a large
+  /// pool has a deeper middle.
+  int inset_ = 0;
+
+  bool shown_ = false;
 
   Vec2 centre_{0};
   std::vector<Vec2> neighbours_;
