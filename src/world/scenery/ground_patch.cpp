@@ -95,7 +95,8 @@ void GroundPatch::OnFirstActive() {
   if (!shown_) return;
   centre_ = SmoothedCentre(cell, kind);
   // A diagonal is linked even where both cells beside it are of the kind: the orthogonal bands of a layer narrower
-  // than half a cell leave the corner between four cells open, and the diagonals close it.
+  // than half a cell leave the corner between four cells open, and the diagonals close it for any radius above about
+  // a fifth of a cell.
   for (const Vec2i link : kLinks) {
     if (!IsOfKind(cell + link, kind)) continue;
     neighbours_.push_back(Vec2(link) * World::tileSize + SmoothedCentre(cell + link, kind));
