@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
+#include "front_end/pad_hint.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
 #include "interface/play_state.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr std::string_view kHeroToken = "quest";
 constexpr std::string_view kHudToken = "questscreen";
+constexpr std::string_view kTapHintTextId = "discovery_continue";
+constexpr std::string_view kTapHintPadButton = "pad_button_a";
 
 constexpr float kSettlingTime = 0.2f;
 constexpr float kCentreHeight = -4.7f;
@@ -59,6 +62,7 @@ void QuestSubscreen::Describe(Fields& fields) {
   fields("titleText", titleText);
   fields("descriptionText", descriptionText);
   fields("iconSpriteRenderer", iconSpriteRenderer);
+  fields("tapHintText", tapHintText);
   fields("rescaleInterface", rescaleInterface);
   fields("paperFadeInAnimationTime", paperFadeInAnimationTime);
   fields("textsFadeInTime", textsFadeInTime);
@@ -89,6 +93,7 @@ void QuestSubscreen::HideImmediatelyQuest() {
   SetUnrolled(1);
   meshSceneObject->SetLocalPosition(Vec2(0));
   meshSceneObject->SetLocalScale(1);
+  SetTapHintVisible(false);
   SetVisible(false);
   totalShowInProgress = false;
   showInProgress = false;
@@ -153,7 +158,9 @@ Sequence QuestSubscreen::WaitToHideSequence(bool centred) {
   waitToHideInProgress = true;
   if (centred) {
     co_await Seconds(kShortestCentreTime);
+    SetTapHintVisible(true);
     co_await Until([] { return InputManager::Instance()->GetClick() || InputManager::Instance()->GetAButton(); });
+    SetTapHintVisible(false);
     co_await SlideToCornerSequence();
   }
   Release();
@@ -196,6 +203,11 @@ void QuestSubscreen::SetContentsAlpha(float alpha) {
   titleText->color.a = alpha;
   descriptionText->color.a = alpha;
   iconSpriteRenderer->color.a = alpha;
+}
+
+void QuestSubscreen::SetTapHintVisible(bool visible) {
+  if (visible) tapHintText->text = WithPadHint(kTapHintPadButton, Localised(kTapHintTextId));
+  tapHintText->GetNode().SetActive(visible);
 }
 
 }  // namespace grubbin

@@ -42,6 +42,8 @@ class QuestSubscreen : public Component {
   Ref<Text> titleText;
   Ref<Text> descriptionText;
   Ref<SpriteRenderer> iconSpriteRenderer;
+  /// Tells the player that the centred scroll waits for a tap; the discovery card's own words.
+  Ref<Text> tapHintText;
   Ref<RescaleInterface> rescaleInterface;
   float paperFadeInAnimationTime = 0.33f;
   float textsFadeInTime = 0.4f;
@@ -68,6 +70,7 @@ class QuestSubscreen : public Component {
   void ReleaseCamera();
   void SetUnrolled(float progress);
   void SetContentsAlpha(float alpha);
+  void SetTapHintVisible(bool visible);
 
   Vec2 rollStartPosition_{0};
   SequenceHandle questShowHandle_;

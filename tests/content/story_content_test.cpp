@@ -85,6 +85,7 @@ TEST_F(StoryContent, WhatAQuestNamesExistsAndItsTextsFitTheScroll) {
     ExpectFits(scroll->titleText, quest->GetTitleTextId());
     ExpectFits(scroll->descriptionText, quest->GetDescriptionTextId());
   }
+  ExpectFits(scroll->tapHintText, "discovery_continue");
 }
 
 TEST_F(StoryContent, NoQuestCanBeLeftWaitingForWhatHasAlreadyHappened) {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
 #include "story/character_duck_in_stars.h"
@@ -17,6 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 Ref<QuestSubscreen> Scroll() { return IngameInterface::Instance()->questSubscreen; }
+bool TapHintShows() { return Scroll()->tapHintText->GetNode().IsActiveInHierarchy(); }
 
 std::vector<Ref<TileObject>> MarkedTargets() {
   std::vector<Ref<TileObject>> targets;
@@ -46,11 +48,16 @@ TEST(QuestScroll, ANewQuestWaitsForTheTalkOpensInTheMiddleAndLeavesNothingHeld) 
   EXPECT_EQ(paper->LocalPosition(), Vec2(0, -4.7f));
   EXPECT_FLOAT_EQ(paper->LocalScale().x, 1.15f);
   EXPECT_NEAR(game.TimeUntil([] { return Scroll()->waitToHideInProgress; }), 0.73f, 0.06f);
+  EXPECT_FALSE(TapHintShows());
   game.TapPixel({640, 200});
   game.Run(1s);
   EXPECT_FALSE(game.Hero()->IsInputEnabled()) << "The first half second ignores taps.";
+  EXPECT_TRUE(TapHintShows());
+  EXPECT_EQ(Scroll()->tapHintText->text, "Tap to go on");
 
   game.TapPixel({640, 200});
+  game.Step();
+  EXPECT_FALSE(TapHintShows()) << "It must not ride along into the corner.";
   EXPECT_NEAR(game.TimeUntil([&] { return game.Hero()->IsInputEnabled(); }), 0.35f, 0.08f);
   EXPECT_NEAR(paper->LocalPosition().y, 0, 0.01f);
   EXPECT_NEAR(game.TimeUntil([] { return !Scroll()->IsVisible(); }), 8.73f, 0.1f);
@@ -60,9 +67,11 @@ TEST(QuestScroll, ANewQuestWaitsForTheTalkOpensInTheMiddleAndLeavesNothingHeld) 
 TEST(QuestScroll, ThePadsOptionsCutItShortAndTheNextOneStillOpens) {
   Playtest game({.chamber = "arena", .controls = InputType::Pad});
   QuestManager::SetFirstCurrentQuest(QuestManager::GetQuestWith("TalkWithBowl"));
-  ASSERT_TRUE(game.RunUntil([] { return Scroll()->showInProgress; }));
+  ASSERT_TRUE(game.RunUntil(TapHintShows));
+  EXPECT_THAT(Scroll()->tapHintText->text, HasSubstr("pad_button_a"));
   game.Press(PadButton::OptionsButtonPad);
   EXPECT_FALSE(Scroll()->IsVisible());
+  EXPECT_FALSE(TapHintShows());
   game.Run(0.3s);
   game.Press(PadButton::BButtonPad);
   game.Run(0.3s);
@@ -71,6 +80,12 @@ TEST(QuestScroll, ThePadsOptionsCutItShortAndTheNextOneStillOpens) {
   Scroll()->ShowQuest(QuestManager::GetCurrentQuest());
   ASSERT_TRUE(game.RunUntil([] { return Scroll()->showInProgress; }));
   EXPECT_EQ(Scroll()->meshSceneObject->LocalPosition(), Vec2(0));
+  bool hinted = false;
+  ASSERT_TRUE(game.RunUntil([&hinted] {
+    hinted |= TapHintShows();
+    return !Scroll()->IsVisible();
+  }));
+  EXPECT_FALSE(hinted) << "A scroll in the corner waits for nothing.";
 }
 
 TEST(Quests, LeavingForTheTitleStopsWhatTheyWereDoing) {
