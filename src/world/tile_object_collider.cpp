@@ -43,6 +43,8 @@ void TileObjectCollider::OnFirstActive() {
 }
 
 void TileObjectCollider::UpdateState() {
+  // Before its creation step (a chamber being built) it has no colliders yet, and its first activation chooses.
+  if (squareCorners_.size() != kCorners.size()) return;
   if (tileObjectParent_ && tileObjectParent_->dead) {
     for (const auto& box : squareCorners_) box->SetEnabled(false);
     for (const auto& polygon : roundCorners_) polygon->SetEnabled(false);
@@ -70,7 +72,11 @@ void TileObjectCollider::SetCollider(int corner, bool squared) {
 }
 
 void TileObjectCollider::OnKilledDelegate(Ref<TileObject>) {
-  const Vec2i centre = tileObjectParent_->tileParent->GetCell();
+  if (tileObjectParent_->tileParent) UpdateAround(*tileObjectParent_->tileParent);
+}
+
+void TileObjectCollider::UpdateAround(const Tile& centreTile) {
+  const Vec2i centre = centreTile.GetCell();
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       const Ref<Tile> tile = World::GetTileAtTiledPosition(centre + Vec2i(dx, dy));

@@ -21,6 +21,8 @@ class TileObjectCollider : public Component {
   void OnFirstActive() override;
 
   void UpdateState();
+  /// Chooses the corners again in the 3 x 3 cells around this one, whose blocking has changed.
+  static void UpdateAround(const Tile& centre);
   /// Left-top, right-top, left-bottom and right-bottom are the corners 0 to 3.
   bool IsCornerRound(int corner) const;
 

@@ -58,6 +58,25 @@ TEST(TileObjects, OneTapSendsTheNearerPoopAroundAWallAndTheFreedCornersTurnRound
   EXPECT_FALSE(crate->tileParent->IsBlocker());
 }
 
+TEST(TileObjects, AWallRoundsTheCornerTowardsABarThatStopsBlockingAndSquaresItWhenItBlocksAgain) {
+  // Like a gate: a plain collider that is switched, not a cell-filling block.
+  const TestFiles::value_type barFile{"Elements/Tests/Bar.yaml", R"(
+layer: 10
+components:
+  TileObject: {isBlocking: true}
+children:
+  Collider: {layer: 8, components: {BoxCollider: {size: [1.28, 1.28]}}}
+)"};
+  Playtest game(InRoom("........./...W...../@..WWb.../...W...../.........", "b: Tests/Bar", {barFile}));
+  const Ref<TileObject> bar = game.Find("Tests/Bar");
+  const Ref<TileObjectCollider> wall = World::GetTileAtPosition(CellCentre(0, 0))->tileObjectCollider;
+  ASSERT_FALSE(wall->IsCornerRound(kRightTop));
+  bar->SetBlocking(false);
+  EXPECT_TRUE(wall->IsCornerRound(kRightTop));
+  bar->SetBlocking(true);
+  EXPECT_FALSE(wall->IsCornerRound(kRightTop));
+}
+
 TEST(TileObjects, OverlappingHurtsKillOnceAfterTheFlashEvenWhenTheAttackerIsGone) {
   Playtest game(InRoom("@.x.x"));
   const Ref<TileObject> victim = game.FindAll(kCrate)[0];

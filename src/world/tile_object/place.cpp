@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "world/layers.h"
 #include "world/tile_object.h"
+#include "world/tile_object_collider.h"
 #include "world/world.h"
 
 namespace grubbin {
@@ -87,10 +88,13 @@ void TileObject::SetEnable(bool enable) {
 void TileObject::SetBlocking(bool blocking) {
   if (!myCollider2D) return;
   myCollider2D->SetEnabled(blocking);
+  const bool changed = myCollider2D->GetNode().Layer() == kBlockerLayer && isBlocking != blocking;
   if (myCollider2D->GetNode().Layer() == kBlockerLayer) isBlocking = blocking;
   for (const Ref<TileObject>& blocker : artificialBlockersList) {
     if (blocker) blocker->SetBlocking(blocking);
   }
+  // A gate that opens frees its cell as a death would, so the walls beside it round the corners that face the gap.
+  if (changed && tileParent) TileObjectCollider::UpdateAround(*tileParent);
 }
 
 bool TileObject::IsTileObjectBlocking(bool testFlying, bool testSeeing) {
