@@ -167,11 +167,7 @@ class Inventor {
 
   template <class T>
   Vec2 PixelOfAny() {
-    std::vector<Vec2> pixels;
-    for (const Ref<T>& thing : Stage::FindAllOfType<T>()) {
-      const Vec2 pixel = Playtest::PixelOf(thing->GetNode());
-      if (Rect{{}, Screen::Size()}.Contains(pixel)) pixels.push_back(pixel);
-    }
+    const std::vector<Vec2> pixels = Playtest::PixelsOnScreenOf<T>();
     return pixels.empty() ? AnyPixel() : pixels[static_cast<std::size_t>(Below(static_cast<int>(pixels.size())))];
   }
 

@@ -89,11 +89,7 @@ class Monkey {
 
   template <class T>
   void TapAny() {
-    std::vector<Vec2> pixels;
-    for (const Ref<T>& thing : Stage::FindAllOfType<T>()) {
-      const Vec2 pixel = Playtest::PixelOf(thing->GetNode());
-      if (Rect{{}, Screen::Size()}.Contains(pixel)) pixels.push_back(pixel);
-    }
+    const std::vector<Vec2> pixels = Playtest::PixelsOnScreenOf<T>();
     game_.TapPixel(pixels.empty() ? AnyPixel() : pixels[Below(pixels.size())]);
   }
 

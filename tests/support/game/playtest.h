@@ -11,6 +11,7 @@
 #include "core/input_type.h"
 #include "engine/base/log.h"
 #include "engine/input/controls.h"
+#include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 #include "support/fake_services.h"
 #include "support/test_engine.h"
@@ -92,6 +93,16 @@ class Playtest {
   static Vec2 PixelOf(Vec2 worldPoint);
   /// The pixel at which to hit a node: its click area if it has one, and through the camera that draws it.
   static Vec2 PixelOf(const Node& node);
+  /// Where every live component of that class can be hit, of those on the screen.
+  template <std::derived_from<Component> T>
+  static std::vector<Vec2> PixelsOnScreenOf() {
+    std::vector<Vec2> pixels;
+    for (const Ref<T>& thing : Stage::FindAllOfType<T>()) {
+      const Vec2 pixel = PixelOf(thing->GetNode());
+      if (Rect{{}, Screen::Size()}.Contains(pixel)) pixels.push_back(pixel);
+    }
+    return pixels;
+  }
 
   void Press(Vec2 pixel);
   void DragTo(Vec2 pixel);
