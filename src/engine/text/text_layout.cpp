@@ -95,6 +95,13 @@ void SetAttributes(PangoLayout* layout, const StyledText& text, const TextLayout
   pango_layout_set_attributes(layout, list.get());
 }
 
+std::vector<const PangoGlyphItem*> RunsOf(const PangoLayoutLine& line) {
+  std::vector<const PangoGlyphItem*> runs;
+  for (const GSList* link = line.runs; link; link = link->next)
+    runs.push_back(static_cast<PangoGlyphItem*>(link->data));
+  return runs;
+}
+
 bool IsLatinFace(PangoFont* font) {
   const Owned<PangoFontDescription, pango_font_description_free> face(pango_font_describe(font));
   const char* family = pango_font_description_get_family(face.get());
@@ -107,8 +114,8 @@ void LightenFallbackRuns(PangoLayout* layout) {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_copy(pango_layout_get_attributes(layout)));
   bool changed = false;
   for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
-    for (const GSList* link = static_cast<PangoLayoutLine*>(line->data)->runs; link; link = link->next) {
-      const PangoItem& item = *static_cast<PangoGlyphItem*>(link->data)->item;
+    for (const PangoGlyphItem* run : RunsOf(*static_cast<PangoLayoutLine*>(line->data))) {
+      const PangoItem& item = *run->item;
       if (IsLatinFace(item.analysis.font)) continue;
       PangoAttribute* regular = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
       regular->start_index = static_cast<guint>(item.offset);
@@ -122,13 +129,6 @@ void LightenFallbackRuns(PangoLayout* layout) {
 
 std::span<PangoGlyphInfo> GlyphsOf(const PangoGlyphItem& run) {
   return {run.glyphs->glyphs, static_cast<size_t>(run.glyphs->num_glyphs)};
-}
-
-std::vector<const PangoGlyphItem*> RunsOf(const PangoLayoutLine& line) {
-  std::vector<const PangoGlyphItem*> runs;
-  for (const GSList* link = line.runs; link; link = link->next)
-    runs.push_back(static_cast<PangoGlyphItem*>(link->data));
-  return runs;
 }
 
 // How far a line reaches above and below its baseline.

@@ -32,36 +32,37 @@ bool IsOnCellOfKind(Vec2i cell, const PatchKind& kind) {
   return kind.isObject ? tile->GetTileObjectWith(kind.elementId) != nullptr : tile->elementId == kind.elementId;
 }
 
-bool IsOfKind(Vec2i cell, const PatchKind& kind) {
-  for (int dx = -kind.inset; dx <= kind.inset; ++dx) {
-    for (int dy = -kind.inset; dy <= kind.inset; ++dy) {
-      if (!IsOnCellOfKind(cell + Vec2i(dx, dy), kind)) return false;
+/// Visits the step from a cell to every cell of the square around it, its own included, until `visit` answers false.
+template <class Visit>
+bool AllInSquare(int radius, const Visit& visit) {
+  for (int dx = -radius; dx <= radius; ++dx) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+      if (!visit(Vec2i(dx, dy))) return false;
     }
   }
   return true;
 }
 
+bool IsOfKind(Vec2i cell, const PatchKind& kind) {
+  return AllInSquare(kind.inset, [&](Vec2i step) { return IsOnCellOfKind(cell + step, kind); });
+}
+
 /// A lone inner cell would be a mere spot in the middle of its pool.
 bool HasNeighbourOfKind(Vec2i cell, const PatchKind& kind) {
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if ((dx != 0 || dy != 0) && IsOfKind(cell + Vec2i(dx, dy), kind)) return true;
-    }
-  }
-  return false;
+  return !AllInSquare(1, [&](Vec2i step) { return step == Vec2i(0) || !IsOfKind(cell + step, kind); });
 }
 
 /// From the cell's own centre.
 Vec2 SmoothedCentre(Vec2i cell, const PatchKind& kind) {
   Vec2 pull(0);
   float alike = 0;
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if (!IsOfKind(cell + Vec2i(dx, dy), kind)) continue;
-      pull += Vec2(dx, dy);
+  AllInSquare(1, [&](Vec2i step) {
+    if (IsOfKind(cell + step, kind)) {
+      pull += Vec2(step);
       ++alike;
     }
-  }
+    return true;
+  });
   return pull / std::max(alike, 1.0f) * (World::tileSize * kSmoothing) + CellNoise(cell).Offset(kWobble);
 }
 

@@ -1,4 +1,6 @@
 // Where a tile object stands, and what it blocks.
+#include <utility>
+
 #include "engine/base/lists.h"
 #include "engine/physics/collider.h"
 #include "world/layers.h"
@@ -88,8 +90,8 @@ void TileObject::SetEnable(bool enable) {
 void TileObject::SetBlocking(bool blocking) {
   if (!myCollider2D) return;
   myCollider2D->SetEnabled(blocking);
-  const bool changed = myCollider2D->GetNode().Layer() == kBlockerLayer && isBlocking != blocking;
-  if (myCollider2D->GetNode().Layer() == kBlockerLayer) isBlocking = blocking;
+  const bool changed =
+      myCollider2D->GetNode().Layer() == kBlockerLayer && std::exchange(isBlocking, blocking) != blocking;
   for (const Ref<TileObject>& blocker : artificialBlockersList) {
     if (blocker) blocker->SetBlocking(blocking);
   }
