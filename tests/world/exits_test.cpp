@@ -90,6 +90,22 @@ TEST(Exits, ABoardedUpOneOpensToBlowsOrToAnArrivalFromBehind) {
   }
 }
 
+TEST(Exits, OneWithoutItsMarkersStillTakesTheHeroThrough) {
+  for (const char* marker : {"ExitPosition", "FadeOutPosition"}) {
+    SCOPED_TRACE(marker);
+    const TestFiles::value_type bare{"Elements/Tests/Bare.yaml",
+                                     fmt::format("base: Elements/Exits/TrailEast\n"
+                                                 "children: {{Helpers: {{children: {{{}: removed}}}}}}\n",
+                                                 marker)};
+    Playtest game(InRoom("..E/.@.", "E: {id: Tests/Bare, linkId: start, nextChamberName: room}", {bare}));
+    const int loads = Stage::LoadCount();
+    game.Tap(Exit("start"));
+    ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+    ExpectProblem(marker);
+    EXPECT_TRUE(game.RunUntilPlayable());
+  }
+}
+
 TEST(Exits, ThePortalClosesBehindTheHeroAndAPadPlayerGetsCarrots) {
   PlaytestOptions options =
       InRoom("@......./......../....P.../......../........", "P: {id: Others/StartPoint, linkId: townfart}");
