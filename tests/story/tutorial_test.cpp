@@ -1,4 +1,8 @@
+#include <regex>
+
 #include "chamber_objects/tile_object_helper.h"
+#include "core/text_packing.h"
+#include "economy/wheel_of_fartune_screen.h"
 #include "enemies/enemy.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
@@ -41,6 +45,23 @@ class Tutorial : public testing::Test {
     return World::Instance()->GetExitWith("grosswoldfield")->state == TileObject_StartExit::State::Open;
   }
 
+  void DieAndWalkAwayFromTheWheel() {
+    const int loads = Stage::LoadCount();
+    game.Hero()->GetHurt(game.Hero()->GetMaxHeartsHalves(), {}, true);
+    ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->IsVisible(); }, 20s));
+    game.Run(2s);
+    WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("exit");
+    ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+  }
+
+  /// As the duck is stored in the tutorial's record.
+  std::string StoredDuck() const {
+    const std::string record = Globals::Unzip(game.Record("slot1.chamber_tutorial"));
+    std::smatch place;
+    std::regex_search(record, place, std::regex("DuckTutorial:dead:[A-Za-z]+:offsetX:[^:]+:offsetY:[^:\\n]+"));
+    return place.str();
+  }
+
   Playtest game{{.scene = "menu"}};
 };
 
@@ -65,6 +86,23 @@ TEST_F(Tutorial, ThreeCarrotsOpenTheGateAndThePoopButtonSurvivesAReload) {
   game.QuitAndResume();
   game.Run(1s);
   EXPECT_TRUE(IngameInterface::Instance()->buttonPoop->IsVisible());
+}
+
+TEST_F(Tutorial, AfterEveryDeathTheDuckComfortsTheHeroAtItsRestartPlace) {
+  std::string lastStored;
+  for (int death = 1; death <= 3; ++death) {
+    SCOPED_TRACE(death);
+    DieAndWalkAwayFromTheWheel();
+    ASSERT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "tutorial_death"; }));
+    const Vec2 restart = World::Instance()->GetWorldHelper("restart")->GetPosition();
+    EXPECT_LT(Distance(game.Find("Characters/DuckTutorial")->GetPosition(), restart), 0.01f);
+    EXPECT_THAT(Listen(game), ElementsAre("tutorial_death"));
+    ASSERT_TRUE(game.RunUntilPlayable());
+
+    // The first death moves it from where it was authored; from then on it stays put.
+    if (death == 3) EXPECT_EQ(StoredDuck(), lastStored) << "its offset grew";
+    lastStored = StoredDuck();
+  }
 }
 
 TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {
