@@ -1,6 +1,6 @@
 #include "economy/upgrade_shop_screen.h"
-#include "world/tile_object_modificators.h"
 #include "support/game/yard.h"
+#include "world/tile_object_modificators.h"
 
 namespace grubbin {
 namespace {
