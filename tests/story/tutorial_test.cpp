@@ -105,6 +105,23 @@ TEST_F(Tutorial, AfterEveryDeathTheDuckComfortsTheHeroAtItsRestartPlace) {
   }
 }
 
+TEST_F(Tutorial, AGameClosedWhileTheScrollFliesGoesOnWithItsRecipe) {
+  Player::AddItemToInventory(kCarrot, 3);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Enviro_Blockers/DoorStatue")->IsDead(); }));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  const auto altar = [] { return World::Instance()->GetTileObjectWith<Building_Altar>(); };
+  game.Teleport(altar()->GetPosition() - Vec2(0, 1.3f));
+  ASSERT_TRUE(game.RunUntil([&] { return altar()->scrollTaken; }));
+
+  game.QuitAndResume();
+  game.Run(2s);
+  EXPECT_TRUE(altar()->scrollTaken);
+  ASSERT_TRUE(IngameInterface::Instance()->buttonPoop->IsVisible());
+  IngameInterface::Instance()->buttonPoop->OnClick();
+  game.Run(3s);
+  EXPECT_EQ(game.Hero()->myPoops.size(), 1);
+}
+
 TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {
   MeetTheFarmer();
   EXPECT_FALSE(IsHoleOpen());
