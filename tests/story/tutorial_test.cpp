@@ -2,7 +2,6 @@
 
 #include "chamber_objects/tile_object_helper.h"
 #include "core/text_packing.h"
-#include "economy/wheel_of_fartune_screen.h"
 #include "enemies/enemy.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
@@ -45,15 +44,6 @@ class Tutorial : public testing::Test {
     return World::Instance()->GetExitWith("grosswoldfield")->state == TileObject_StartExit::State::Open;
   }
 
-  void DieAndWalkAwayFromTheWheel() {
-    const int loads = Stage::LoadCount();
-    game.Hero()->GetHurt(game.Hero()->GetMaxHeartsHalves(), {}, true);
-    ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->IsVisible(); }, 20s));
-    game.Run(2s);
-    WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("exit");
-    ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
-  }
-
   /// As the duck is stored in the tutorial's record.
   std::string StoredDuck() const {
     const std::string record = Globals::Unzip(game.Record("slot1.chamber_tutorial"));
@@ -92,7 +82,7 @@ TEST_F(Tutorial, AfterEveryDeathTheDuckComfortsTheHeroAtItsRestartPlace) {
   std::string lastStored;
   for (int death = 1; death <= 3; ++death) {
     SCOPED_TRACE(death);
-    DieAndWalkAwayFromTheWheel();
+    DieAndDeclineTheRevival(game);
     ASSERT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "tutorial_death"; }));
     const Vec2 restart = World::Instance()->GetWorldHelper("restart")->GetPosition();
     EXPECT_LT(Distance(game.Find("Characters/DuckTutorial")->GetPosition(), restart), 0.01f);

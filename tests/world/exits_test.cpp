@@ -1,5 +1,4 @@
 #include "chamber_objects/item.h"
-#include "economy/wheel_of_fartune_screen.h"
 #include "interface/camera_manager.h"
 #include "interface/fade_manager.h"
 #include "interface/ingame_interface.h"
@@ -7,6 +6,7 @@
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "story/quest_subscreen.h"
+#include "support/game/yard.h"
 #include "test_chambers.h"
 #include "world/tile_object_exit_gate_with_keys.h"
 
@@ -17,16 +17,6 @@ using testing::HasSubstr;
 using State = TileObject_StartExit::State;
 
 Ref<TileObject_StartExit> Exit(std::string_view linkId) { return World::Instance()->GetExitWith(linkId); }
-
-void DieAndDeclineTheRevival(Playtest& game) {
-  const int loads = Stage::LoadCount();
-  game.Hero()->GetHurt(game.Hero()->GetMaxHeartsHalves(), {}, true);
-  ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->IsVisible(); }, 20s));
-  game.Run(2s);
-  WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("exit");
-  ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
-  game.Step(2);
-}
 
 TEST(Exits, CarryTheSquadAndTheHeartsAndTheChamberRemembers) {
   PlaytestOptions options = InRoom(
