@@ -56,7 +56,8 @@ class Player : public SingletonBehaviour<Player> {
   Ref<Tile> GetTileUnder() const { return playerTileParent; }
   Ref<Tile> GetTileUnderOld() const { return playerTileParentOld; }
   void UpdateTileUnder();
-  /// The free neighbours of his tile that he can walk to; his own tile when there are none.
+  /// The free neighbours of his tile, or of his last one, that he can walk to; that tile alone when there are none,
+  /// and nothing when he has never stood on a tile.
   std::vector<Ref<Tile>> GetTilesAround() const;
   /// A child of "Helpers".
   Ref<Node> GetHelper(std::string_view name) const;

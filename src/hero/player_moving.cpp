@@ -182,6 +182,7 @@ bool PlayerMoving::GoesOn(Walk& walk) const {
     walk.cancelMove = true;
   }
 
+  // A tapped point inside a wall is never reached, and his stride and walk sound would run on against it for good.
   walk.stalledFor = Length(velocity) < kStallSpeed && GetSpeed() > 0 ? walk.stalledFor + dt : 0;
   if (walk.stalledFor > kLongestStall) walk.pathExists = walk.lookForNextPoint = false;
   return Distance(position, walk.points.back()) > kArrivalReach && walk.lookForNextPoint && !walk.cancelMove;

@@ -71,16 +71,19 @@ void Player::SendToSlot(Ref<Poop> poop, Poop::State changeStateTo) {
 }
 
 std::vector<Ref<Tile>> Player::GetTilesAround() const {
-  const Vec2i centre = playerTileParent->GetCell();
+  // Off the ground for a moment, he is counted where he last stood, as a walk from there takes him back.
+  const Ref<Tile> home = playerTileParent ? playerTileParent : playerTileParentOld;
+  if (!home) return {};
+  const Vec2i centre = home->GetCell();
   std::vector<Ref<Tile>> tiles;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       const Ref<Tile> tile = World::GetTileAtTiledPosition(centre + Vec2i(dx, dy));
-      if (!tile || tile == playerTileParent || tile->IsBlocker()) continue;
-      if (TilesPathfinding::GetTiledPath(playerTileParent, tile).targetAchieved) tiles.push_back(tile);
+      if (!tile || tile == home || tile->IsBlocker()) continue;
+      if (TilesPathfinding::GetTiledPath(home, tile).targetAchieved) tiles.push_back(tile);
     }
   }
-  if (tiles.empty()) tiles.push_back(playerTileParent);
+  if (tiles.empty()) tiles.push_back(home);
   return tiles;
 }
 
@@ -89,11 +92,16 @@ void Player::StartCreatePortalSequence(std::string_view destination) {
 }
 
 Sequence Player::CreatePortalSequence(std::string destination) {
+  // Chosen before anything is held, so that a hero with no ground at all is left as he was.
+  const std::vector<Ref<Tile>> tiles = GetTilesAround();
+  if (tiles.empty()) {
+    LogError("There is no tile to open a portal on.");
+    co_return;
+  }
   PlayerStopMove(true);
   controls_->SetIgnoreInputBlockersForMoving(true);
   AddInputAndPauseBlocker(kPortalToken);
 
-  const std::vector<Ref<Tile>> tiles = GetTilesAround();
   const Vec2i cell = Random::Pick(tiles)->GetCell();
   const auto portal = World::Instance()->CreateTileObjectIngame(cell.x, cell.y, kTownfartId).As<TileObject_StartExit>();
   if (QuestManager::IsCurrent(QuestId::kUseKey)) {

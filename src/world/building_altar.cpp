@@ -45,8 +45,7 @@ void Building_Altar::OnAwakeAndRegisterDelegates() {
 
 StoredKeys Building_Altar::GetSerializedDictionary(Ref<Tile> tile) {
   StoredKeys keys = Building::GetSerializedDictionary(tile);
-  // A save with a spent altar and no recipe could never be finished.
-  keys.Write("scrollTaken", scrollTaken && (!takingInProgress || recipeGranted_));
+  keys.Write("scrollTaken", scrollTaken);
   return keys;
 }
 
@@ -63,6 +62,9 @@ void Building_Altar::OnGeneratedDelegate() {
   scrollShadowScale_ = scrollShadowSpriteRenderer->GetNode().LocalScale();
   UpdateScrollVisibility();
   meshQuest->SetActive(false);
+  // A game saved while the scroll flew stores it as taken, before its card granted the recipe: granted here.
+  const Ref<Recipe> recipe = RecipesManager::Instance()->GetRecipeWith(recipeToUnlock);
+  if (scrollTaken && recipe && recipe->accessType != Recipe::AccessType::Accessible) recipe->OnCommonPoopRecipe();
 }
 
 void Building_Altar::UpdateScrollVisibility() {
@@ -132,10 +134,7 @@ Sequence Building_Altar::ShowRecipeSequence() {
   const Ref<Recipe> recipe = RecipesManager::Instance()->GetRecipeWith(recipeToUnlock);
   const Ref<RecipeScreen> card = IngameInterface::Instance()->recipeScreen;
   card->SetWith(recipe);
-  return card->ShowRecipeSequence(recipe->GetProductId(), [this, recipe] {
-    recipeGranted_ = true;
-    recipe->OnCommonPoopRecipe();
-  });
+  return card->ShowRecipeSequence(recipe->GetProductId(), [recipe] { recipe->OnCommonPoopRecipe(); });
 }
 
 }  // namespace grubbin

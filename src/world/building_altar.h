@@ -40,7 +40,6 @@ class Building_Altar : public Building {
   Vec2 scrollPosition_{0};
   Vec2 scrollShadowPosition_{0};
   Vec2 scrollShadowScale_{1};
-  bool recipeGranted_ = false;
 };
 
 }  // namespace grubbin

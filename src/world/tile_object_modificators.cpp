@@ -5,7 +5,6 @@
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/host/launch.h"
 #include "engine/input/input.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
@@ -21,7 +20,7 @@ void TileObjectModificators::OnCreated() {
 }
 
 void TileObjectModificators::Update() {
-  if (modificators.empty() || !Launch::Current().developer || !Input::Pressed(Key::H)) return;
+  if (modificators.empty() || !Input::Pressed(Key::H)) return;
   for (const Ref<Modificator>& effect : modificators) LogInfo("============== {}", effect->Name());
 }
 

@@ -5,6 +5,7 @@
 #include "core/input_manager.h"
 #include "core/message_text_infos_manager.h"
 #include "engine/base/lists.h"
+#include "engine/base/problems.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
@@ -71,7 +72,15 @@ void TileObject_StartExit::OnAwakeAndRegisterDelegates() {
 
 std::string TileObject_StartExit::GetLinkId() const { return ToLower(linkId); }
 std::string TileObject_StartExit::GetNextChamberName() const { return ToLower(nextChamberName); }
-Vec2 TileObject_StartExit::GetFadeOutPosition() const { return GetHelperWith("FadeOutPosition")->Position(); }
+Vec2 TileObject_StartExit::GetExitPosition() const { return GetMarkerPosition("ExitPosition"); }
+Vec2 TileObject_StartExit::GetFadeOutPosition() const { return GetMarkerPosition("FadeOutPosition"); }
+
+Vec2 TileObject_StartExit::GetMarkerPosition(std::string_view name) const {
+  if (const Ref<Node> marker = GetHelperWith(name)) return marker->Position();
+  // The exit has already taken his input by then, so it goes on from its own place rather than stop.
+  ReportProblem("{} has no marker \"{}\"", elementId, name);
+  return GetPosition();
+}
 
 void TileObject_StartExit::OnGeneratedDelegate() {
   OnGenerateGate();

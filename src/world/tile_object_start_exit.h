@@ -34,6 +34,8 @@ class TileObject_StartExit : public TileObject {
   /// Both in lower case.
   std::string GetLinkId() const;
   std::string GetNextChamberName() const;
+  /// Where he walks to before he vanishes, and where the fade closes.
+  Vec2 GetExitPosition() const;
   Vec2 GetFadeOutPosition() const;
 
   virtual void OnGenerateGateExtended() {}
@@ -84,6 +86,7 @@ class TileObject_StartExit : public TileObject {
 
  private:
   void OnGeneratedDelegate();
+  Vec2 GetMarkerPosition(std::string_view name) const;
   void ShowUsedKeys();
   void SetState(State newState, const Sprite& look, bool withAnimation);
   void WobbleTownfart();

@@ -35,7 +35,7 @@ Sequence TileObject_StartExit::ExitSequence() {
   hero->AddInputBlocker("exit_sequence_started");
   IngameMap::Instance()->SetVisible(false);
   SetBlocking(false);
-  controls->PlayerMove(GetHelperWith("ExitPosition")->Position(), {}, isTownfart);
+  controls->PlayerMove(GetExitPosition(), {}, isTownfart);
   for (float left = kWalkTimeOut; left > 0 && controls->IsInMove(); left -= kFrameTime) co_await NextFrame();
 
   Start(ExitPoopsSequence());

@@ -68,6 +68,8 @@ void World::OnCreated() {
 }
 
 void World::OnFirstActive() {
+  GlobalSettings::SetMusicVolume(GlobalSettings::MusicVolume());
+  GlobalSettings::SetSoundsVolume(GlobalSettings::SoundsVolume());
   TileObject::ClearActorList();
   if (const auto conversations = ConversationManager::DoesInstanceExist()) conversations->onConversationEvent.Clear();
   if (!IsMainScene()) return;

@@ -71,7 +71,7 @@ void ExpectUsableExit(const TileObject_StartExit& exit) {
   EXPECT_TRUE(arrival && !arrival->IsBlocker());
   if (exit.nextChamberName.empty()) return;
 
-  const Ref<Tile> inside = World::GetTileAtPosition(exit.GetHelperWith("ExitPosition")->Position());
+  const Ref<Tile> inside = World::GetTileAtPosition(exit.GetExitPosition());
   EXPECT_TRUE(inside && (!inside->IsBarrier() || !inside->tileObjects.empty()));
   const auto next = Chamber::Load(exit.nextChamberName);
   ASSERT_TRUE(next) << exit.nextChamberName;
@@ -139,6 +139,12 @@ TEST(WorldContent, EveryTileObjectKeepsToTheRules) {
     }
     if (blocker || object->artificialBlockers || object.As<TileObject_StartExit>()) {
       EXPECT_FALSE(object->GetNode().Find<TileObjectCollider>("Collider")) << "its blocking could not be switched";
+    }
+    if (object.As<TileObject_StartExit>() && object->GetNode().Find("ColliderClick")) {
+      const Ref<Node> helpers = object->GetNode().Find("Helpers");
+      for (const char* marker : {"ExitPosition", "FadeOutPosition"}) {
+        EXPECT_TRUE(helpers && helpers->Find(marker)) << "a way out needs its marker " << marker;
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "economy/upgrade_shop_screen.h"
 #include "support/game/yard.h"
+#include "world/tile_object_modificators.h"
 
 namespace grubbin {
 namespace {
@@ -10,6 +11,14 @@ TEST(DeveloperKeys, DoNothingInAnOrdinaryRun) {
   game.Run(0.5s);
   EXPECT_FALSE(game.Hero()->IsPlayerDead());
   EXPECT_EQ(Player::GetCollectedGems(), 0);
+}
+
+TEST(DeveloperKeys, OnlyTheEffectsReportRunsInEveryRun) {
+  Playtest game({.chamber = "arena"});
+  game.Press(Key::H);
+  game.Hero()->tileObjectModificators->AddModificatorWith("poisonedhurts");
+  game.Press(Key::H);
+  EXPECT_EQ(game.Log().Count("============== "), 1);
 }
 
 TEST(DeveloperKeys, GiveAndReportInADeveloperRun) {

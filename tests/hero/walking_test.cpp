@@ -109,6 +109,17 @@ TEST(Portal, OpensWhereHeCanWalkAndTakesHimAway) {
   EXPECT_EQ(game.Hero()->myPoops.size(), 1);
 }
 
+TEST(Portal, FromACellWithoutATileOpensBesideTheLastTileHeStoodOn) {
+  Playtest game(Yard("", {"...", ".@.", "..."}));
+  const Ref<Tile> last = game.Hero()->GetTileUnder();
+  game.Teleport(last->GetPosition() + Vec2(0, 20 * World::tileSize));
+  ASSERT_FALSE(game.Hero()->GetTileUnder());
+  game.Hero()->StartCreatePortalSequence("chamber_town");
+  const Vec2i apart = game.Find("Exits/Townfart")->tileParent->GetCell() - last->GetCell();
+  EXPECT_TRUE(std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1);
+  EXPECT_TRUE(game.RunUntilInChamber("chamber_town"));
+}
+
 TEST(Portal, LeadsToTheOutroAndTakesTheKeyWhileThatQuestIsCurrent) {
   Playtest game({.chamber = "arena", .files = {{"Scenes/outro_1.yaml", "children: {}"}}});
   *QuestManager::currentQuest = QuestManager::GetQuestWith(QuestId::kUseKey);

@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "chamber_objects/tile_object_helper.h"
+#include "core/text_packing.h"
 #include "enemies/enemy.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
@@ -41,6 +44,14 @@ class Tutorial : public testing::Test {
     return World::Instance()->GetExitWith("grosswoldfield")->state == TileObject_StartExit::State::Open;
   }
 
+  /// As the duck is stored in the tutorial's record.
+  std::string StoredDuck() const {
+    const std::string record = Globals::Unzip(game.Record("slot1.chamber_tutorial"));
+    std::smatch place;
+    std::regex_search(record, place, std::regex("DuckTutorial:dead:[A-Za-z]+:offsetX:[^:]+:offsetY:[^:\\n]+"));
+    return place.str();
+  }
+
   Playtest game{{.scene = "menu"}};
 };
 
@@ -65,6 +76,40 @@ TEST_F(Tutorial, ThreeCarrotsOpenTheGateAndThePoopButtonSurvivesAReload) {
   game.QuitAndResume();
   game.Run(1s);
   EXPECT_TRUE(IngameInterface::Instance()->buttonPoop->IsVisible());
+}
+
+TEST_F(Tutorial, AfterEveryDeathTheDuckComfortsTheHeroAtItsRestartPlace) {
+  std::string lastStored;
+  for (int death = 1; death <= 3; ++death) {
+    SCOPED_TRACE(death);
+    DieAndDeclineTheRevival(game);
+    ASSERT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "tutorial_death"; }));
+    const Vec2 restart = World::Instance()->GetWorldHelper("restart")->GetPosition();
+    EXPECT_LT(Distance(game.Find("Characters/DuckTutorial")->GetPosition(), restart), 0.01f);
+    EXPECT_THAT(Listen(game), ElementsAre("tutorial_death"));
+    ASSERT_TRUE(game.RunUntilPlayable());
+
+    // The first death moves it from where it was authored; from then on it stays put.
+    if (death == 3) EXPECT_EQ(StoredDuck(), lastStored) << "its offset grew";
+    lastStored = StoredDuck();
+  }
+}
+
+TEST_F(Tutorial, AGameClosedWhileTheScrollFliesGoesOnWithItsRecipe) {
+  Player::AddItemToInventory(kCarrot, 3);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Enviro_Blockers/DoorStatue")->IsDead(); }));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  const auto altar = [] { return World::Instance()->GetTileObjectWith<Building_Altar>(); };
+  game.Teleport(altar()->GetPosition() - Vec2(0, 1.3f));
+  ASSERT_TRUE(game.RunUntil([&] { return altar()->scrollTaken; }));
+
+  game.QuitAndResume();
+  game.Run(2s);
+  EXPECT_TRUE(altar()->scrollTaken);
+  ASSERT_TRUE(IngameInterface::Instance()->buttonPoop->IsVisible());
+  IngameInterface::Instance()->buttonPoop->OnClick();
+  game.Run(3s);
+  EXPECT_EQ(game.Hero()->myPoops.size(), 1);
 }
 
 TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {

@@ -15,28 +15,32 @@ bool KnowsMushpoop() {
   return RecipesManager::Instance()->GetRecipeWith("Recipe_Mushpoop")->accessType == Recipe::AccessType::Accessible;
 }
 
-TEST(Altar, IsSpentOnlyOnceItsRecipeIsGranted) {
-  Playtest game(InRoom("@....A.", "A: Buildings/AltarMushpoop"));
-  const auto altar = [&game] { return game.Find<Building_Altar>("Buildings/AltarMushpoop"); };
-  game.Teleport(altar()->GetPosition() - Vec2(2.05f, 0));
-  game.Run(0.5s);
-  EXPECT_FALSE(altar()->takingInProgress);
+TEST(Altar, GivesItsScrollOnceEvenToAGameClosedDuringTheTake) {
+  for (const bool closedDuringTheTake : {true, false}) {
+    SCOPED_TRACE(closedDuringTheTake);
+    Playtest game(InRoom("@....A.", "A: Buildings/AltarMushpoop"));
+    const auto altar = [&game] { return game.Find<Building_Altar>("Buildings/AltarMushpoop"); };
+    game.Teleport(altar()->GetPosition() - Vec2(2.05f, 0));
+    game.Run(0.5s);
+    EXPECT_FALSE(altar()->takingInProgress);
 
-  game.Teleport(altar()->GetPosition() - Vec2(1.9f, 0));
-  ASSERT_TRUE(game.RunUntil([&] { return altar()->scrollTaken; }));
-  game.Teleport(CellCentre(-3, 0));
-  game.QuitAndResume();
-  EXPECT_FALSE(altar()->scrollTaken || KnowsMushpoop());
+    game.Teleport(altar()->GetPosition() - Vec2(1.9f, 0));
+    ASSERT_TRUE(game.RunUntil([&] { return altar()->scrollTaken; }));
+    if (!closedDuringTheTake) {
+      ASSERT_TRUE(game.RunUntil([] { return IngameInterface::Instance()->recipeScreen->IsCardVisible(); }));
+      game.Run(2s);
+      game.TapPixel({640, 360});
+      ASSERT_TRUE(game.RunUntil([&] { return !altar()->takingInProgress; }));
+    }
+    game.Teleport(CellCentre(-3, 0));
+    game.QuitAndResume();
+    EXPECT_TRUE(altar()->scrollTaken && KnowsMushpoop());
 
-  game.Teleport(altar()->GetPosition() - Vec2(1.9f, 0));
-  ASSERT_TRUE(game.RunUntil([] { return IngameInterface::Instance()->recipeScreen->IsCardVisible(); }));
-  game.Run(2s);
-  game.TapPixel({640, 360});
-  ASSERT_TRUE(game.RunUntil([&] { return !altar()->takingInProgress; }));
-  game.QuitAndResume();
-  EXPECT_TRUE(altar()->scrollTaken && KnowsMushpoop());
-  EXPECT_FALSE(altar()->takingInProgress);
-  EXPECT_TRUE(altar()->tileParent->IsBlocker());
+    game.Teleport(altar()->GetPosition() - Vec2(1.9f, 0));
+    game.Run(1s);
+    EXPECT_FALSE(altar()->takingInProgress);
+    EXPECT_TRUE(altar()->tileParent->IsBlocker());
+  }
 }
 
 TEST(Fountain, HealsWhenCleanAndStingsWhenDirty) {

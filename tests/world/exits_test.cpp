@@ -1,5 +1,4 @@
 #include "chamber_objects/item.h"
-#include "economy/wheel_of_fartune_screen.h"
 #include "interface/camera_manager.h"
 #include "interface/fade_manager.h"
 #include "interface/ingame_interface.h"
@@ -7,6 +6,7 @@
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "story/quest_subscreen.h"
+#include "support/game/yard.h"
 #include "test_chambers.h"
 #include "world/tile_object_exit_gate_with_keys.h"
 
@@ -17,16 +17,6 @@ using testing::HasSubstr;
 using State = TileObject_StartExit::State;
 
 Ref<TileObject_StartExit> Exit(std::string_view linkId) { return World::Instance()->GetExitWith(linkId); }
-
-void DieAndDeclineTheRevival(Playtest& game) {
-  const int loads = Stage::LoadCount();
-  game.Hero()->GetHurt(game.Hero()->GetMaxHeartsHalves(), {}, true);
-  ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->IsVisible(); }, 20s));
-  game.Run(2s);
-  WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("exit");
-  ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
-  game.Step(2);
-}
 
 TEST(Exits, CarryTheSquadAndTheHeartsAndTheChamberRemembers) {
   PlaytestOptions options = InRoom(
@@ -87,6 +77,22 @@ TEST(Exits, ABoardedUpOneOpensToBlowsOrToAnArrivalFromBehind) {
   for (const char* link : {"a", "b"}) {
     EXPECT_EQ(Exit(link)->state, State::Open) << link;
     EXPECT_TRUE(Exit(link)->IsEnable() && !Exit(link)->canSendPoopsOnMe) << link;
+  }
+}
+
+TEST(Exits, OneWithoutItsMarkersStillTakesTheHeroThrough) {
+  for (const char* marker : {"ExitPosition", "FadeOutPosition"}) {
+    SCOPED_TRACE(marker);
+    const TestFiles::value_type bare{"Elements/Tests/Bare.yaml",
+                                     fmt::format("base: Elements/Exits/TrailEast\n"
+                                                 "children: {{Helpers: {{children: {{{}: removed}}}}}}\n",
+                                                 marker)};
+    Playtest game(InRoom("..E/.@.", "E: {id: Tests/Bare, linkId: start, nextChamberName: room}", {bare}));
+    const int loads = Stage::LoadCount();
+    game.Tap(Exit("start"));
+    ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+    ExpectProblem(marker);
+    EXPECT_TRUE(game.RunUntilPlayable());
   }
 }
 

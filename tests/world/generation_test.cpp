@@ -1,4 +1,5 @@
 #include "core/text_packing.h"
+#include "engine/audio/mixer.h"
 #include "engine/host/build_info.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/files.h"
@@ -105,12 +106,14 @@ TEST(Generation, ADeveloperRunStartsAsItsSceneSaysAndRestartsInPlace) {
   const std::string plainScene = ContentsOf(BuildInfo::SourceFolder() / "content/Scenes/main.yaml");
   const TestFiles::value_type scene{"Scenes/main.yaml", ReplaceAll(plainScene, "WorldChambers: {}", R"(WorldChambers:
         debugRun: true
+        debugMuteMusic: true
         debugChamber: room
         debugInventory: [{item: /Elements/Items/Carrot, counter: 4}]
         OnF7KeyCountElementIdInAllChambers: Tests/Crate)")};
   Playtest game({.scene = "main", .files = InRoom("@.x.x", "", {scene}).files, .developer = true});
   ASSERT_TRUE(game.RunUntilInChamber("room"));
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 4);
+  EXPECT_EQ(Mixer::Decibels(Mixer::kMusicVolume), Mixer::kSilentDecibels);
   game.Press(Key::F7);
   EXPECT_EQ(game.Log().Count("Total 'Tests/Crate' count:2"), 1);
 

@@ -124,7 +124,7 @@ TEST(TileObjects, EachStrikeHitsOnceAndAPauseHoldsTheNext) {
   EXPECT_EQ(hits, 3);
 }
 
-TEST(TileObjects, HurtsWaitOutAPauseUnlessSilentAndSpareTheImmortal) {
+TEST(TileObjects, HurtsDuringAPauseAreDroppedUnlessSilentAndSpareTheImmortal) {
   Playtest game(InRoom("@.x"));
   const Ref<TileObject> crate = game.Find(kCrate);
   game.Hero()->AddPauseGameplayBlocker("test");
@@ -135,6 +135,10 @@ TEST(TileObjects, HurtsWaitOutAPauseUnlessSilentAndSpareTheImmortal) {
   crate->immortal = true;
   crate->Hurt(9, {}, true);
   EXPECT_EQ(crate->hp, 2);
+  crate->immortal = false;
+  game.Hero()->RemovePauseGameplayBlocker("test");
+  game.Run(1s);
+  EXPECT_EQ(crate->hp, 2) << "a hurt in the pause came after it";
 }
 
 TEST(TileObjects, OneThatReturnsFromItsPoolStartsAfresh) {

@@ -71,7 +71,7 @@ bool PathFollower::KeepGoing() {
   if (!target) return false;
 
   if (Target().IsPointHelper()) {
-    if (IsAtPoint(target->Position())) return false;
+    if (IsAtPoint(target->Position(), NoteProgressTowards(target->Position()))) return false;
   } else if (IsWithinReach(*target)) {
     return false;
   } else if (HasTargetMoved(target->Position())) {
@@ -83,7 +83,12 @@ bool PathFollower::KeepGoing() {
   return distanceToTheLastPoint_ > kStopThreshold && mover_.moveInProgress;
 }
 
-bool PathFollower::IsAtPoint(Vec2 point) {
+float PathFollower::NoteProgressTowards(Vec2 point) {
+  const float distance = Distance(mover_.GetPosition(), point);
+  return std::exchange(lastDistanceToPoint_, distance) - distance;
+}
+
+bool PathFollower::IsAtPoint(Vec2 point, float progress) const {
   const Vec2 position = mover_.GetPosition();
   const float step = mover_.GameDeltaTime();
   const Vec2 velocity = mover_.myBody ? mover_.myBody->Velocity() : Vec2(0);
@@ -91,7 +96,7 @@ bool PathFollower::IsAtPoint(Vec2 point) {
 
   // A body cannot get to a point that lies close to a wall, so being stopped there has to do.
   const float distance = Distance(position, point);
-  const bool stopped = std::exchange(lastDistanceToPoint_, distance) - distance < kStandstill && step > 0;
+  const bool stopped = progress < kStandstill && step > 0;
   if (!stopped || !mover_.myCollider2D) return false;
   const float diameter = mover_.myCollider2D->Bounds().Size().x;
   return distance <= diameter && Physics::Raycast(position, point - position, diameter, kBlockerMask);

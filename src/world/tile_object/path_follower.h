@@ -21,7 +21,9 @@ class PathFollower {
   const GameplayTarget& Target() const { return *mover_.moveTarget; }
   void Plan();
   void SkipPointIfWayIsFree();
-  bool IsAtPoint(Vec2 point);
+  /// How much nearer the point the mover has come since the last frame.
+  float NoteProgressTowards(Vec2 point);
+  bool IsAtPoint(Vec2 point, float progress) const;
   bool IsWithinReach(const Node& target) const;
   bool HasTargetMoved(Vec2 targetPosition) const;
 

@@ -19,6 +19,9 @@ Vec2 PositionOr(Ref<Collider> collider, Vec2 fallback) { return collider ? colli
 }  // namespace
 
 void TileObject::SetPosition(Vec2 position) {
+  // Placed before its first frame, it stands where it is put: its stored offset from its cell would move it again, and
+  // be stored on top of the new place.
+  if (firstUpdate) onStartOffset = Vec3(0);
   GetNode().SetPosition(position);
   UpdateTileParent();
 }

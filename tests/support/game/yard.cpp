@@ -2,6 +2,7 @@
 
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
+#include "economy/wheel_of_fartune_screen.h"
 
 namespace grubbin {
 
@@ -20,6 +21,16 @@ void Reenter(Playtest& game) {
   ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
   game.Step(2);
   ASSERT_TRUE(game.RunUntilPlayable());
+}
+
+void DieAndDeclineTheRevival(Playtest& game) {
+  const int loads = Stage::LoadCount();
+  game.Hero()->GetHurt(game.Hero()->GetMaxHeartsHalves(), {}, true);
+  ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->IsVisible(); }, 20s));
+  game.Run(2s);
+  WheelOfFartuneScreen::Instance()->ExitFromWheelWithoutPrize("exit");
+  ASSERT_TRUE(game.RunUntil([loads] { return Stage::LoadCount() > loads; }));
+  game.Step(2);
 }
 
 void TapOnce(Playtest& game, Ref<TileObject> object) {
