@@ -126,6 +126,8 @@ void WorldChambers::GenerateBackgroundTileLowInformations(const std::vector<std:
   auto& blocks = World::Instance()->backgroundTileLowsArray;
   blocks.clear();
   if (kinds.empty()) return;
+  // Only a block with floor in it is ever shown, so only such a block gets a record: the pool shows exactly the
+  // records and the surroundings fill the rest, and no draw is spent on the thousands of cells nobody reads.
   for (const Ref<Tile>& tile : World::tilesArray->Tiles()) {
     if (tile->IsBarrier()) continue;
     const Vec2i block = tile->GetCell() / BackgroundTile::kCells;
