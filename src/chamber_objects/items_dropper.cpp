@@ -32,6 +32,18 @@ Ref<Tile> HeroTile() { return Player::Instance()->playerTileParent; }
 
 float UsualInterval() { return DropItemsSettings::Instance()->itemDropIntevalTime; }
 
+/// Clears the busy flag however the drop ends: at its end, stopped, or by a fault on the way.
+class BusyWhileAlive {
+ public:
+  explicit BusyWhileAlive(bool& busy) : busy_(busy) { busy_ = true; }
+  BusyWhileAlive(const BusyWhileAlive&) = delete;
+  BusyWhileAlive& operator=(const BusyWhileAlive&) = delete;
+  ~BusyWhileAlive() { busy_ = false; }
+
+ private:
+  bool& busy_;
+};
+
 }  // namespace
 
 void ItemsDropper::ItemDropEntry::Describe(Fields& fields) {
@@ -64,17 +76,17 @@ void ItemsDropper::DropItems(DropOptions options) {
     LogInfo("DropItems canceled because it is in progress ?!?!?! to nie powinno sie zdazyc");
     return;
   }
-  Start(DropSequence(options.delay, options.inBag ? BagSequence(options, false) : OneByOneSequence(options)));
+  Start(DropSequence(options.delay, options.inBag ? BagSequence(options) : OneByOneSequence(options)));
 }
 
-void ItemsDropper::DropItemsOnDeath(ItemIds itemIds, std::vector<int> itemCounters) {
+bool ItemsDropper::DropItemsOnDeath(ItemIds itemIds, std::vector<int> itemCounters) {
   if (dropInProgress) {
     LogInfo("DropItems canceled because is in progress ?!?!?! to nie powinno sie zdazyc");
-    return;
+    return false;
   }
-  DropOptions options{
-      .itemIds = std::move(itemIds), .itemCounters = std::move(itemCounters), .minDistance = kDeathBagDistance};
-  Start(DropSequence(0, BagSequence(std::move(options), true)));
+  return static_cast<bool>(DropBag(
+      {.itemIds = std::move(itemIds), .itemCounters = std::move(itemCounters), .minDistance = kDeathBagDistance},
+      true));
 }
 
 void ItemsDropper::DropItemsToPlayer(float delay, std::optional<ItemIds> itemIds) {
@@ -82,14 +94,14 @@ void ItemsDropper::DropItemsToPlayer(float delay, std::optional<ItemIds> itemIds
 }
 
 Sequence ItemsDropper::DropSequence(float delay, Sequence drop) {
-  dropInProgress = true;
+  const BusyWhileAlive busy(dropInProgress);
   if (delay > 0) co_await Seconds(delay);
   co_await std::move(drop);
-  dropInProgress = false;
 }
 
 Sequence ItemsDropper::OneByOneSequence(DropOptions options) {
   const ItemIds ids = options.itemIds ? *options.itemIds : RandomItemsToDrop();
+  // A roll of nothing, the usual end of a kill, throws no empty bag at the hero when no tile is free.
   if (ids.empty()) co_return;
   std::vector<int> counts = options.itemCounters;
   counts.resize(ids.size(), 1);
@@ -114,7 +126,12 @@ Sequence ItemsDropper::OneByOneSequence(DropOptions options) {
   }
 }
 
-Sequence ItemsDropper::BagSequence(DropOptions options, bool playersInventory) {
+Sequence ItemsDropper::BagSequence(DropOptions options) {
+  DropBag(options, false);
+  co_return;
+}
+
+Ref<Item> ItemsDropper::DropBag(const DropOptions& options, bool playersInventory) {
   if (options.tilesToDrop) {
     tilesToDrop = *options.tilesToDrop;
   } else {
@@ -122,11 +139,12 @@ Sequence ItemsDropper::BagSequence(DropOptions options, bool playersInventory) {
   }
   if (tilesToDrop.empty()) {
     LogInfo("PrepareTilesToDrop: nie znalaziono tilei do dropow - jakos rozwiazac !!!!!");
-    tilesToDrop.push_back(HeroTile());
+    // Under the hero rather than nowhere, or a gift, a purchase or the dead hero's share would be lost.
+    if (const Ref<Tile> underHero = HeroTile()) tilesToDrop.push_back(underHero);
   }
+  if (tilesToDrop.empty()) return {};
   ItemIds ids = options.itemIds ? *options.itemIds : RandomItemsToDrop();
-  DropBagWithItemsAt(ChooseTile(), std::move(ids), options.itemCounters, options.dragToPlayer, playersInventory);
-  co_return;
+  return DropBagWithItemsAt(ChooseTile(), std::move(ids), options.itemCounters, options.dragToPlayer, playersInventory);
 }
 
 Sequence ItemsDropper::ToPlayerSequence(std::optional<ItemIds> itemIds) {
@@ -182,16 +200,20 @@ Ref<Tile> ItemsDropper::ChooseTile() const {
 }
 
 Ref<Item> ItemsDropper::DropOneItemAt(Ref<Tile> tile, std::string_view itemId, bool dragToPlayer) {
+  // The hero's tile, which some drops fall back on, is none while he stands off the grid.
+  if (!tile) return {};
   const Ref<Item> item = World::Instance()->CreateTileObjectIngame(tile->globalX, tile->globalY, itemId).As<Item>();
   if (item) item->StartDropAnimation(myTileObject, GetNode().Position(), dragToPlayer);
   RemoveFirst(tilesToDrop, tile);
   return item;
 }
 
-void ItemsDropper::DropBagWithItemsAt(Ref<Tile> tile, ItemIds items, std::vector<int> itemsCounter, bool dragToPlayer,
-                                      bool playersInventory) {
-  const Ref<Item> bag = DropOneItemAt(tile, playersInventory ? "Items/BagStomach" : "Items/Bag", dragToPlayer);
-  bag.As<Item_Bag>()->SetContainingItems(std::move(items), std::move(itemsCounter));
+Ref<Item> ItemsDropper::DropBagWithItemsAt(Ref<Tile> tile, ItemIds items, std::vector<int> itemsCounter,
+                                           bool dragToPlayer, bool playersInventory) {
+  const Ref<Item_Bag> bag =
+      DropOneItemAt(tile, playersInventory ? "Items/BagStomach" : "Items/Bag", dragToPlayer).As<Item_Bag>();
+  if (bag) bag->SetContainingItems(std::move(items), std::move(itemsCounter));
+  return bag;
 }
 
 }  // namespace grubbin

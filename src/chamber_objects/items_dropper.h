@@ -50,11 +50,10 @@ class ItemsDropper : public Component {
   void Describe(Fields& fields) override;
   void OnLoaded(std::string_view contentPath) override;
   void OnCreated() override;
-  void OnDisabled() override { dropInProgress = false; }
 
   void DropItems(DropOptions options = {});
-  /// The hero's own bag, some way off.
-  void DropItemsOnDeath(ItemIds itemIds, std::vector<int> itemCounters);
+  /// The hero's own bag, some way off, made at once. Tells whether it lies on the ground.
+  bool DropItemsOnDeath(ItemIds itemIds, std::vector<int> itemCounters);
   /// Each item is made on the hero's tile and flies on to him.
   void DropItemsToPlayer(float delay = 0, std::optional<ItemIds> itemIds = {});
   void DropItemsToTileObject(Ref<TileObject>, float delay = 0, std::optional<ItemIds> itemIds = {}) {
@@ -65,9 +64,10 @@ class ItemsDropper : public Component {
   ItemIds RandomItemsToDrop() const;
   /// Fills `tilesToDrop`, nearest first.
   void PrepareTilesToDrop(int minDist);
+  /// None without a tile.
   Ref<Item> DropOneItemAt(Ref<Tile> tile, std::string_view itemId, bool dragToPlayer);
-  void DropBagWithItemsAt(Ref<Tile> tile, ItemIds items, std::vector<int> itemsCounter, bool dragToPlayer,
-                          bool playersInventory);
+  Ref<Item> DropBagWithItemsAt(Ref<Tile> tile, ItemIds items, std::vector<int> itemsCounter, bool dragToPlayer,
+                               bool playersInventory);
 
   std::vector<ItemDropEntry> itemsToDropEntries;
   /// Rolled as well when the game is played with a pad, which has no coin shop.
@@ -84,7 +84,8 @@ class ItemsDropper : public Component {
   Ref<Tile> ChooseTile() const;
   Sequence DropSequence(float delay, Sequence drop);
   Sequence OneByOneSequence(DropOptions options);
-  Sequence BagSequence(DropOptions options, bool playersInventory);
+  Sequence BagSequence(DropOptions options);
+  Ref<Item> DropBag(const DropOptions& options, bool playersInventory);
   Sequence ToPlayerSequence(std::optional<ItemIds> itemIds);
 };
 

@@ -112,6 +112,7 @@ class Enemy : public StateMachineTileObject {
   virtual Sequence KillCelebrating_Enter();
   virtual Sequence Disappear_Enter() { return {}; }
   virtual Sequence Hidden_Enter() { return {}; }
+  /// The kinds' own death effects go in `ActOnDeath`, which a replayed death passes over.
   virtual void Dead_Enter();
 
   // Authored. Times are in seconds of the game clock, and probabilities in percent.
@@ -160,6 +161,8 @@ class Enemy : public StateMachineTileObject {
  protected:
   /// What most kinds add to `onGenerated`.
   void IdleOrReplayDeath();
+  /// What a kind's death does to the world around it, such as a blast or a cloud.
+  virtual void ActOnDeath() {}
 
   Vec2i GetCell() const;
   /// Also removes the others from the list.

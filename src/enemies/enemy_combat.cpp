@@ -178,6 +178,8 @@ void Enemy::Dead_Enter() {
   }
   if (frozenSpriteRenderer) frozenSpriteRenderer->SetEnabled(false);
   StopMove();
+  // A corpse that its chamber brings back must not blast or poison a hero who returns to it.
+  if (!DiedInReplay()) ActOnDeath();
 }
 
 void Enemy::RespawnTileObject() {

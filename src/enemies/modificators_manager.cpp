@@ -40,6 +40,7 @@ Ref<Modificator> ModificatorsManager::CreateModificatorWith(Ref<Player> player, 
 
 Ref<Modificator> ModificatorsManager::Require(std::string_view name, std::string_view ownerKind) const {
   const Ref<Modificator> original = GetModificatorTemplateWith(name);
+  // A content fault, told once: clouds add their effect every few frames, and would flood the log.
   if (!original)
     ReportProblem("ModificatorsManager {} error: modificator with name:{} doesn't exist.", ownerKind, name);
   return original;

@@ -167,7 +167,8 @@ void Player::DropInventoryOnDeath() {
   }
   if (ids.empty()) return;
 
-  itemsDropper->DropItemsOnDeath(ids, counts);
+  // Only what reaches the ground in the bag leaves the inventory.
+  if (!itemsDropper->DropItemsOnDeath(ids, counts)) return;
   for (std::size_t i = 0; i < ids.size(); ++i) ConsumeItem(ids[i], counts[i], true);
 }
 

@@ -137,6 +137,8 @@ class TileObject : public PoolElementBehaviour {
   void ResetCurrentHP() { hp = GetStartHP(); }
   void SetCurrentHP(int newHp);
   bool IsDead() const { return dead; }
+  /// Dead from a stored death that its chamber replayed when it was built, not from anything in this visit.
+  bool DiedInReplay() const { return dead && deathReplayed_; }
 
   /// The way to deal damage. It runs `TileObjectHurtedBy` on the victim, so the hurt outlives whatever dealt it.
   SequenceHandle Hurt(int minusHp, Ref<TileObject> perpetrator = {}, bool silentMode = false, std::string meta = "");
@@ -444,6 +446,7 @@ class TileObject : public PoolElementBehaviour {
   int oldPoopAttackingMeCount_ = 0;
   /// Scenery keeps the depth that its barrier tile gave it.
   bool hasBarrierDepth_ = false;
+  bool deathReplayed_ = false;
 
   friend class TileMechanic_Barrier;
 };

@@ -37,7 +37,7 @@ Sequence TileObject_BossButtcrawlerEgg::HatchBossSequence(Ref<TileObject_ExitGat
   StartThrillingOnHurt();
   co_await Seconds(kFirstStirTime);
   PlaySound("thrill");
-  StartThrilling(kLongShakeTime, kLongShakeDegrees, kLongShakeFrequency, -1);
+  StartThrilling(kLongShakeTime, kLongShakeDegrees, kLongShakeFrequency, -1, &GetNode());
   co_await Seconds(kLongShakeTime);
 
   Kill();

@@ -63,6 +63,35 @@ TEST(Drops, InACrampedSpotTheHerosBagLandsUnderHim) {
   EXPECT_EQ(game.Find("Items/BagStomach")->tileParent, game.Hero()->playerTileParent);
 }
 
+TEST(Drops, OneWithNowhereToLandOrCutShortLeavesTheDropperFree) {
+  Playtest game({.chamber = "arena"});
+  const Ref<TileObject> enemy = game.Place(kSandbag, {5, 0});
+  enemy->itemsDropper->itemsToDropEntries = {{TemplateOf(kCarrot), 5, 100}};
+  enemy->Kill();
+  game.Step(2);
+  ASSERT_TRUE(enemy->itemsDropper->IsDroppingInProgress());
+  enemy->GetNode().SetActive(false);
+  EXPECT_FALSE(enemy->itemsDropper->IsDroppingInProgress());
+
+  const Ref<Player> hero = game.Hero();
+  const Vec2 start = hero->GetPosition();
+  const auto items = [] { return Count(World::Instance()->itemsOnTheMap); };
+  const int before = items();
+  Player::SetCollectedItems({{kCarrot, 10}});
+  game.Teleport(start + Vec2(50, 0) * World::tileSize);
+  ASSERT_FALSE(hero->playerTileParent);
+  hero->DropInventoryOnDeath();
+  hero->itemsDropper->DropItems({.itemIds = ItemIds{kCarrot}});
+  game.Run(0.5s);
+  EXPECT_FALSE(hero->itemsDropper->IsDroppingInProgress());
+  EXPECT_EQ(items(), before);
+  EXPECT_EQ(Held(kCarrot), 10);
+
+  game.Teleport(start);
+  hero->itemsDropper->DropItems({.itemIds = ItemIds{"Items/Pod"}});
+  EXPECT_TRUE(game.Find("Items/Pod"));
+}
+
 TEST(Drops, APadRollsThePremiumTableTooAndReachesFurther) {
   Playtest game({.chamber = "arena", .controls = InputType::Pad});
   const Ref<ItemsDropper> dropper = game.Hero()->itemsDropper;

@@ -5,6 +5,7 @@
 #include "enemies/kinds/enemy_buttrat.h"
 #include "enemies/kinds/enemy_eggmaster.h"
 #include "enemies/kinds/enemy_fatorc.h"
+#include "support/game/yard.h"
 
 namespace grubbin {
 namespace {
@@ -39,6 +40,26 @@ TEST_F(Kinds, AZombieBurstsIntoADiamondOfClouds) {
   for (const int clouds : {1, 5, 13}) {
     EXPECT_EQ(Clouds(), clouds);
     game.Run(0.35s);
+  }
+}
+
+TEST(Swamp, AZombieThatDiedThereLeavesNoCloudsForTheHeroWhoComesBack) {
+  Playtest game({.chamber = "chamber_swamp"});
+  const auto clouds = [&game] { return Count(game.FindAll("Enviro_Ground/PoisonCloud")); };
+  const std::vector<Ref<TileObject>> zombies = game.FindAll("Enemies/ButtcrawlerZombie");
+  ASSERT_THAT(zombies, testing::Not(testing::IsEmpty()));
+  for (const Ref<TileObject>& zombie : zombies) zombie->Kill();
+  game.Run(1s);
+  ASSERT_GT(clouds(), 0);
+
+  Reenter(game);
+  const Ref<TileObject> corpse = game.Find("Enemies/ButtcrawlerZombie");
+  ASSERT_TRUE(corpse->dead);
+  game.Teleport(corpse->GetPosition());
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    ASSERT_EQ(clouds(), 0);
+    ASSERT_FALSE(game.Hero()->tileObjectModificators->ContainsId("poisonedhurts"));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "chamber_objects/item_kinds.h"
+#include "chamber_objects/items_dropper.h"
 #include "engine/base/time.h"
 #include "support/game/yard.h"
 
@@ -102,6 +103,15 @@ TEST(Inventory, DeathLeavesAFifthOfTheOrdinaryItemsInOneBag) {
   EXPECT_EQ(Held(kCarrot), 10);
   EXPECT_EQ(Held("Items/Mushroom"), 2);
   EXPECT_EQ(Held("Items/KeyWell"), 1);
+}
+
+TEST(Inventory, ADeathShareThatCannotBeDroppedStaysWithTheHero) {
+  Playtest game({.chamber = "arena"});
+  Player::SetCollectedItems({{kCarrot, 10}});
+  game.Hero()->itemsDropper->DropItems({.delay = 1, .itemIds = ItemIds{"Items/Pod"}});
+  game.Hero()->DropInventoryOnDeath();
+  EXPECT_FALSE(game.Find("Items/BagStomach"));
+  EXPECT_EQ(Held(kCarrot), 10);
 }
 
 TEST(Inventory, ConsumingMoreThanIsHeldRemovesTheEntry) {

@@ -152,7 +152,15 @@ TEST(KeyGate, HatchesTheBossShutsThePassageAndStaysBeaten) {
   game.Teleport(CellCentre(3, 1));
   ASSERT_TRUE(game.RunUntil([] { return CameraManager::Instance()->IsMoveInProgressOnlyMove(); }));
   ASSERT_TRUE(game.RunUntil([] { return !CameraManager::Instance()->IsMoveInProgressOnlyMove(); }));
-  EXPECT_NEAR(game.TimeUntil([&] { return static_cast<bool>(boss()); }), 2.8f, 0.1f);
+  const Ref<TileObject> egg = game.Find("Others/BossButtcrawlerEgg");
+  float widestSwing = 0;
+  const auto hatched = [&] {
+    widestSwing = std::max(widestSwing, std::abs(egg->GetNode().LocalRotation()));
+    return static_cast<bool>(boss());
+  };
+  EXPECT_NEAR(game.TimeUntil(hatched), 2.8f, 0.1f);
+  EXPECT_NEAR(widestSwing, 4.6f, 0.2f) << "The egg shakes as a whole before it bursts.";
+  EXPECT_EQ(egg->GetNode().LocalRotation(), 0);
   EXPECT_NEAR(game.TimeUntil([] { return Exit("gate")->state == State::Closed; }), 1.8f, 0.1f);
 
   boss()->Hurt(boss()->hp);

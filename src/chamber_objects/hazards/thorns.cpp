@@ -13,6 +13,7 @@ void TileObject_Thorns::Describe(Fields& fields) {
 
 void TileObject_Thorns::OnAwakeAndRegisterDelegates() {
   onUpdateVisibleOnly.Add(this, &TileObject_Thorns::Prick);
+  // Burnt thorns come back burnt; a stored death alone would leave them standing.
   onGenerated.Add(this, [this] {
     if (dead) Kill(nullptr, kStoredDeath);
   });

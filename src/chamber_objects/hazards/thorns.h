@@ -24,6 +24,7 @@ class TileObject_Thorns : public TileObject {
 /// A bush that only a fire poop can get rid of.
 class TileObject_ThornsFirepoop : public TileObject {
  public:
+  /// Burnt, it comes back burnt: a stored death alone would leave the bush standing in the way.
   void OnAwakeAndRegisterDelegates() override { onGenerated.Add(this, &TileObject_ThornsFirepoop::ReplayStoredDeath); }
   bool CanSendPoopOnMe(Ref<TileObject> poop) override { return AcceptsFirePoop(*this, poop); }
 

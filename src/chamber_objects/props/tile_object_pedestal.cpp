@@ -23,7 +23,16 @@ void TileObject_Pedestal::Describe(Fields& fields) {
   fields("itemElementId", itemElementId);
 }
 
-void TileObject_Pedestal::OnEnviromentAwake() { onGenerated.Add(this, &TileObject_Pedestal::ShowItem); }
+void TileObject_Pedestal::OnEnviromentAwake() { onGenerated.Add(this, &TileObject_Pedestal::OnGeneratedDelegate); }
+
+void TileObject_Pedestal::OnGeneratedDelegate() {
+  if (itemElementId.empty()) {
+    SetEnable(true);
+  } else {
+    // Only shown again: taking one from the hero here, as a placing does, would cost him one at every visit.
+    ShowItem();
+  }
+}
 
 StoredKeys TileObject_Pedestal::GetSerializedDictionary(Ref<Tile> tile) {
   StoredKeys keys = TileObject_Enviroment::GetSerializedDictionary(tile);

@@ -25,6 +25,7 @@ class TileObject_Pedestal : public TileObject_Enviroment {
   Ref<Item> collectableItem;
 
  private:
+  void OnGeneratedDelegate();
   void ShowItem();
   Sequence TouchSequence();
   void AskForCollectable();

@@ -40,6 +40,7 @@ void TileObject_TorchSwitch::DarkenChamber() {
   CameraManager::Instance()->defaultAmbientColor = kBlack;
   CameraManager::Instance()->SetAmbientColorDefault();
   Player::Instance()->myLight->size = kHeroLightInTheDark;
+  // His glow is faint by day, and in the dark it is all that shows him.
   Player::Instance()->myLight->intensity = 1;
 }
 
@@ -53,6 +54,7 @@ void TileObject_TorchSwitch::AddPoopAttacking(Ref<Poop> poop) {
 
 void TileObject_TorchSwitch::OnVisibleUpdate() {
   pressedDown_ = dead || HasPoopStandingOn(*this);
+  // A poop called back before the time is up leaves the torch unlit, rather than the count going on without it.
   if (poopsAttackingMe.empty()) pressingTimer_ = -1;
   if (cooldownAfterPressingAllButtons_ >= 0) {
     cooldownAfterPressingAllButtons_ -= GameDeltaTime();

@@ -38,6 +38,7 @@ void ModificatorPoisoned::UpdateModificator() {
   poisonTimer += Player::Instance()->GetDeltaTime();
   if (poisonTimer < timePerPoisonWave) return;
   poisonTimer = 0;
+  // On the owner: cut short with the effect, say by a heal, it would leave the body lit and a lethal wave undying.
   if (myTileObject && onWaveMinusHp > 0) myTileObject->Hurt(onWaveMinusHp);
   if (myPlayer && onWaveDropItem) DropOneItem();
 }
@@ -87,6 +88,7 @@ void ModificatorStunned::EndModificator() {
   } else if (myTileObject->myEnemy) {
     myTileObject->myEnemy->ChangeState(Enemy::State::ChamberPatrolIdle);
   } else if (myTileObject->myPoop && myTileObject->myPoop->GetState() != Poop::State::Dead) {
+    // A poop that died stunned stays down.
     myTileObject->myPoop->ChangeState(Poop::State::FollowingPlayer);
   }
 }

@@ -35,7 +35,8 @@ class ModificatorBurning : public ModificatorPoisoned {
   void EndModificator() override {}
 };
 
-/// Multiplies the damage that its owner deals by `multiplyValue`, which starts as `attakMultiplier`.
+/// Multiplies the damage that its owner deals by `multiplyValue`, which starts as `attakMultiplier`. The power fart
+/// sets it from its upgrade, which would otherwise buy nothing.
 class ModificatorPower : public Modificator {
  public:
   void Describe(Fields& fields) override;

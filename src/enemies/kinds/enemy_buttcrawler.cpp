@@ -16,8 +16,7 @@ void Enemy_Buttcrawler::Describe(Fields& fields) {
   fields("zombiePoisonCloud", zombiePoisonCloud);
 }
 
-void Enemy_Buttcrawler::Dead_Enter() {
-  Enemy::Dead_Enter();
+void Enemy_Buttcrawler::ActOnDeath() {
   if (zombiePoisonCloud) Start(PosionSequence());
 }
 

@@ -12,11 +12,11 @@ class Enemy_Buttcrawler : public PatrollingEnemy {
   Enemy_Buttcrawler() : PatrollingEnemy({}) {}
 
   void Describe(Fields& fields) override;
-  void Dead_Enter() override;
 
   bool zombiePoisonCloud = false;
 
  private:
+  void ActOnDeath() override;
   Sequence PosionSequence();
 };
 

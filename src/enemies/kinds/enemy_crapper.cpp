@@ -29,16 +29,7 @@ void Enemy_Crapper::Attack_Update() {
   if (prepareTime < 0) ChangeState(State::Dead);
 }
 
-void Enemy_Crapper::OnEnemyDead(bool generated) {
-  replayingDeath_ = generated;
-  Enemy::OnEnemyDead(generated);
-  replayingDeath_ = false;
-}
-
-void Enemy_Crapper::Dead_Enter() {
-  if (!replayingDeath_) Start(AttackExplosionSequence());
-  Enemy::Dead_Enter();
-}
+void Enemy_Crapper::ActOnDeath() { Start(AttackExplosionSequence()); }
 
 Sequence Enemy_Crapper::AttackExplosionSequence() {
   TileExplosion(tileParent);

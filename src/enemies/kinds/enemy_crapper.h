@@ -12,11 +12,9 @@ class Enemy_Crapper : public PatrollingEnemy {
   Enemy_Crapper() : PatrollingEnemy({}) {}
 
   void Describe(Fields& fields) override;
-  void OnEnemyDead(bool generated) override;
 
   void Attack_Enter() override;
   void Attack_Update() override;
-  void Dead_Enter() override;
 
   /// The blast reaches a second ring of tiles.
   bool specialExplosionExtraTile = false;
@@ -28,8 +26,7 @@ class Enemy_Crapper : public PatrollingEnemy {
   Sequence AttackExplosionSequence();
   void ExplosionOnTilesRange(int range);
   void TileExplosion(Ref<Tile> tile);
-
-  bool replayingDeath_ = false;
+  void ActOnDeath() override;
 };
 
 }  // namespace grubbin

@@ -89,6 +89,7 @@ void TileObject::Die(Ref<TileObject> perpetrator, DeathOptions options) {
   if (options.stopSounds) StopSoundsOfTheLiving();
   StopSound("walk");
   dead = true;
+  deathReplayed_ = options.generated;
   frozenTimer = -1;
   if (!options.generated) QuestManager::ObserveKillTileObject(this);
   onKilled(perpetrator);
