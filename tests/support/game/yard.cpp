@@ -22,11 +22,6 @@ void Reenter(Playtest& game) {
   ASSERT_TRUE(game.RunUntilPlayable());
 }
 
-void TapOnce(Playtest& game, Ref<TileObject> object) {
-  game.Run(0.45s);
-  game.Tap(object);
-}
-
 void SetUpgradeValue(std::string_view name, float value) {
   const Ref<UpgradeSlot> slot = UpgradeShopScreen::Instance()->GetUpgradeSlot(name);
   slot->valuePerLevel.at(slot->GetLevel()) = value;

@@ -21,8 +21,6 @@ PlaytestOptions Yard(std::string_view legend, const std::vector<std::string>& ro
                      std::vector<std::string> squad = {});
 /// Leaves the chamber, and comes back in at its start.
 void Reenter(Playtest& game);
-/// Taps an object once, too late after the last tap to make a double one.
-void TapOnce(Playtest& game, Ref<TileObject> object);
 /// Changes what the upgrade is worth at its present level.
 void SetUpgradeValue(std::string_view name, float value);
 
