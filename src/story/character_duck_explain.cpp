@@ -1,5 +1,7 @@
 #include "story/character_duck_explain.h"
 
+#include "engine/base/random.h"
+#include "hero/player.h"
 #include "interface/ingame_interface.h"
 #include "interface/play_state.h"
 #include "story/character_duck_tutorial.h"
@@ -17,7 +19,12 @@ Ref<Character_DuckExplain> Character_DuckExplain::CreateNearHero() {
 }
 
 Sequence Character_DuckExplain::Say(std::string conversationName) {
-  const auto duck = CreateNearHero();
+  const std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
+  return Say(std::move(conversationName), Random::Pick(tiles));
+}
+
+Sequence Character_DuckExplain::Say(std::string conversationName, Ref<Tile> tile) {
+  const auto duck = Staging::CreateOn(tile, "Characters/DuckExplain").As<Character_DuckExplain>();
   duck->customText = std::move(conversationName);
   duck->ChangeState(State::CustomText);
   co_await duck->WaitTillHidden();

@@ -16,6 +16,7 @@ class Character_DuckExplain : public Character {
   static Ref<Character_DuckExplain> CreateNearHero();
   /// Calls up a duck that says this conversation, and ends when it is gone again.
   static Sequence Say(std::string conversationName);
+  static Sequence Say(std::string conversationName, Ref<Tile> tile);
 
   void OnAwakeAndRegisterDelegates() override;
   /// Takes at least one frame.
