@@ -179,9 +179,11 @@ void IngameButton::AddEnableBlocker(std::string_view token) {
 }
 
 void IngameButton::RemoveEnableBlocker(std::string_view token) {
+  // The update runs only for a token that was there: a kind's update lifts its own tokens through this very call, and
+  // would otherwise call itself for ever.
   if (enableBlockers.Remove(token)) {
-    // The kind may have a reason of its own to stay disabled, and then there is nothing to announce.
     UpdateIngameButton();
+    // The kind may have a reason of its own to stay disabled, and then there is nothing to announce.
     if (IsEnabled()) Pulse();
   }
   if (IsEnabled() && padShortcutIcon) padShortcutIcon->OnEnableChange(true);
