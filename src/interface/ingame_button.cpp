@@ -78,6 +78,8 @@ void IngameButton::OnCreated() {
 }
 
 void IngameButton::Update() {
+  // Cleared every frame, not only on the enabled path: true only in the frame of the click, or a hint that waits for
+  // it would see a click long past once the button is disabled or hidden.
   buttonInvokedOnClickAction = false;
   UpdateIngameButton();
   if (!IsVisible()) return;
