@@ -1,7 +1,5 @@
 #include "story/character_duck_explain.h"
 
-#include "engine/base/random.h"
-#include "hero/player.h"
 #include "interface/ingame_interface.h"
 #include "interface/play_state.h"
 #include "story/character_duck_tutorial.h"
@@ -11,20 +9,16 @@ namespace grubbin {
 namespace {
 
 constexpr float kDelay = 0.5f;
+constexpr std::string_view kElementId = "Characters/DuckExplain";
 
 }  // namespace
 
 Ref<Character_DuckExplain> Character_DuckExplain::CreateNearHero() {
-  return Staging::CreateNearHero("Characters/DuckExplain").As<Character_DuckExplain>();
-}
-
-Sequence Character_DuckExplain::Say(std::string conversationName) {
-  const std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
-  return Say(std::move(conversationName), Random::Pick(tiles));
+  return Staging::CreateNearHero(kElementId).As<Character_DuckExplain>();
 }
 
 Sequence Character_DuckExplain::Say(std::string conversationName, Ref<Tile> tile) {
-  const auto duck = Staging::CreateOn(tile, "Characters/DuckExplain").As<Character_DuckExplain>();
+  const auto duck = tile ? Staging::CreateOn(tile, kElementId).As<Character_DuckExplain>() : CreateNearHero();
   duck->customText = std::move(conversationName);
   duck->ChangeState(State::CustomText);
   co_await duck->WaitTillHidden();
