@@ -22,6 +22,7 @@ void AnimationFramework::Describe(Fields& fields) {
 
 void AnimationFramework::OnLoaded(std::string_view) {
   if (!skeleton) skeleton = GetNode().GetComponentInChildren<Skeleton>();
+  // Each start is passed on along the list, so a circle would never end.
   if (Reaches(*this, kLongestChain)) throw std::invalid_argument("propagateAnimationsTo leads in a circle");
 }
 
@@ -42,6 +43,7 @@ void AnimationFramework::Update() {
 
   SoundsForTileObject& sounds = *myTileObject->soundsForObject;
   if (timeScale == 0 && before > 0 && sounds.IsPlaying("")) sounds.SetMute(true);
+  // Even with nothing playing: a sound that ended during the pause would leave the object mute for good.
   if (timeScale > 0 && before == 0) sounds.SetMute(false);
 }
 

@@ -73,6 +73,7 @@ bool MessageTextInfosManager::ShowItem(std::string_view id, const Sprite& icon, 
   return !merges;
 }
 
+// The newest line must still be a notice: a pooled line keeps its old id while it counts an item, and would swallow it.
 bool MessageTextInfosManager::ShowNotice(std::string_view id) {
   if (const auto newest = Newest(); newest && newest->textInfoType == TextInfoType::Info && newest->elementId == id) {
     return false;

@@ -116,6 +116,7 @@ void SoundsForTileObject::SetMinMaxDistanceForIndependentAudioSource(std::string
 
 Ref<MySound> SoundsForTileObject::Require(std::string_view operation, std::string_view name) {
   const Ref<MySound> sound = GetMySoundWith(name);
+  // A problem rather than a log line, so that a misnamed sound fails a test instead of staying silent unnoticed.
   if (!sound) {
     ReportProblem("Error in SoundsTileObject.{}() in sceneObject:'{}' - sound '{}' doesn't exist", operation,
                   OwnerName(), name);

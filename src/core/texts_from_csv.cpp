@@ -24,6 +24,7 @@ struct Table {
 
 PerRun<Table> table;
 
+// A last field of a single character is read too: a one-character text would otherwise show as missing.
 std::vector<std::string> ReadRow(std::string_view line) {
   std::vector<std::string> fields;
   while (!line.empty()) {
@@ -104,6 +105,7 @@ void TextsFromCSV::LoadUnlessLoaded() {
   if (!AreTextsLoaded()) LoadCSV(kTable);
 }
 
+// Either miss is a problem rather than a log line, so that a text nobody wrote fails a test before a player sees it.
 std::string TextsFromCSV::GetText(std::string_view id, std::string_view language, bool formatted) {
   const auto entry = table->textsList.find(id);
   if (entry == table->textsList.end()) {

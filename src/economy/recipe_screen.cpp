@@ -126,8 +126,8 @@ Sequence RecipeScreen::CardSequence() {
   HoldPlay(kToken);
   co_await GrowInSequence(meshSceneObject, fadeInTime);
 
-  sparkFrame_ = Start(sparklesInterfaceList_.FrameSequence(
-      Rect::Around(meshSceneObject->Position(), kFrameSize * GetNode().Scale()), kFrameJitter));
+  sparkFrame_ =
+      Start(sparklesInterfaceList_.FrameSequence(Rect::Around(meshSceneObject->Position(), kFrameSize), kFrameJitter));
   co_await Seconds(kShortestShow);
   co_await Until([] { return InputManager::Instance()->GetClickDown(); });
   PlayInterfaceSound("click");
@@ -135,6 +135,7 @@ Sequence RecipeScreen::CardSequence() {
   CloseCard();
 }
 
+// The frame's sparks are the card's own list, so no named particle sequence is left to stop.
 void RecipeScreen::CloseCard() {
   sparkFrame_.Stop();
   sparklesInterfaceList_.FinishAll();

@@ -60,6 +60,7 @@ class RecipeScreen : public Component {
   Sequence CardSequence();
   void Fill(std::string_view nameId, std::string_view descriptionId, const Sprite& picture);
   void CloseCard();
+  /// Closes a card whose showing sequence was stopped with its host, or play would stay held behind it.
   void Abandon();
 
   SparkList sparklesInterfaceList_;

@@ -72,6 +72,7 @@ bool UpgradeButtonBuy::Hide(std::string_view blocker) {
 bool UpgradeButtonBuy::IsTouchInRadius() { return spriteRendererBackground->Bounds().Contains(TakeTouchPoint()); }
 
 void UpgradeButtonBuy::OnClick() {
+  // A popup or a discovery card lies over the button, and the tap is theirs.
   if (ShopFoldsScreen::Instance()->IsEnterCooldownActive() || IsPopupOpen() || IsDiscoveryShowing()) return;
   if (!IsEnabled()) {
     OnClickDisabled();
@@ -84,6 +85,7 @@ void UpgradeButtonBuy::OnClick() {
 
 void UpgradeButtonBuy::OnClickDisabled() {
   if (InputManager::IsPad()) return Shake();
+  // A purchase disables the button while it runs, and that is no want of coins.
   if (UpgradeShopScreen::Instance()->upgradeInProgress || IsDiscoveryShowing()) return;
   if (myUpgradeSlot && !myUpgradeSlot->IsLocked()) ShopFoldsScreen::Instance()->StartNotEnoughCoinsPopup();
 }

@@ -185,12 +185,18 @@ Sequence FadeManager::FadeOutWithPoopSequence(float time, Vec2 fadePoint, std::s
   BlockHeroInput(kClosingToken, false);
 }
 
+// The still camera's fades have no card, and a card that lacks a part is left out whole.
+bool FadeManager::HasChapterCard() const {
+  return ornament1SpriteRenderer && ornament2SpriteRenderer && chapterRichText && titleRichText;
+}
+
 std::vector<Ref<Renderer>> FadeManager::ChapterCard() const {
-  if (!chapterRichText) return {};
+  if (!HasChapterCard()) return {};
   return {ornament1SpriteRenderer, ornament2SpriteRenderer, chapterRichText, titleRichText};
 }
 
 void FadeManager::ImmediatelyShowChapterDescription() {
+  if (!HasChapterCard()) return;
   for (const auto& part : ChapterCard()) part->GetNode().SetActive(true);
   titleRichText->sortingOrder = chapterRichText->sortingOrder;
 }
@@ -204,6 +210,7 @@ void FadeManager::SetChapterCardAlpha(float alpha) {
 }
 
 Sequence FadeManager::ShowChapterDescription(std::string chapterText, std::string titleText) {
+  if (!HasChapterCard()) co_return;
   ImmediatelyShowChapterDescription();
   chapterRichText->text = Localised(chapterText);
   titleRichText->text = Localised(titleText);

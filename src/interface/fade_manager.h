@@ -71,6 +71,7 @@ class FadeManager : public SingletonBehaviour<FadeManager> {
                                    std::function<void()> afterFadeAction);
   void Advance(float time, float goal);
   void SetCoverAlpha(float alpha);
+  bool HasChapterCard() const;
   std::vector<Ref<Renderer>> ChapterCard() const;
   void SetChapterCardAlpha(float alpha);
 };

@@ -78,6 +78,8 @@ void IngameButton::OnCreated() {
 }
 
 void IngameButton::Update() {
+  // Cleared every frame, not only on the enabled path: true only in the frame of the click, or a hint that waits for
+  // it would see a click long past once the button is disabled or hidden.
   buttonInvokedOnClickAction = false;
   UpdateIngameButton();
   if (!IsVisible()) return;
@@ -179,9 +181,11 @@ void IngameButton::AddEnableBlocker(std::string_view token) {
 }
 
 void IngameButton::RemoveEnableBlocker(std::string_view token) {
+  // The update runs only for a token that was there: a kind's update lifts its own tokens through this very call, and
+  // would otherwise call itself for ever.
   if (enableBlockers.Remove(token)) {
-    // The kind may have a reason of its own to stay disabled, and then there is nothing to announce.
     UpdateIngameButton();
+    // The kind may have a reason of its own to stay disabled, and then there is nothing to announce.
     if (IsEnabled()) Pulse();
   }
   if (IsEnabled() && padShortcutIcon) padShortcutIcon->OnEnableChange(true);

@@ -88,12 +88,12 @@ void IngameFartsPanel::Describe(Fields& fields) {
 
 void IngameFartsPanel::OnCreated() {
   SingletonBehaviour::OnCreated();
-  Interface::OnReset().Add(this, &IngameFartsPanel::Reset);
+  Interface::OnReset().Add(this, &IngameFartsPanel::ResetFartCooldowns);
   fartForPanelTemplate->GetNode().SetActive(false);
   for (const auto& fart : fartsList) AddFartToThePanelWith(fart);
 }
 
-void IngameFartsPanel::Reset() {
+void IngameFartsPanel::ResetFartCooldowns() {
   for (const auto& button : fartButtons) button->ResetFartCooldown();
 }
 

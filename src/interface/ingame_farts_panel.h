@@ -48,6 +48,8 @@ class IngameFartsPanel : public SingletonBehaviour<IngameFartsPanel> {
   void PostponeRefreshFartButons() { postponeRefreshFartButtons = true; }
   void ShowFartRecipe(Ref<Fart> fart) { Start(ShowFartRecipeSequence(fart)); }
   bool IsAnyButtonClicked();
+  /// Every fart is ready at once: after play is left, a revival and the fountain's drink.
+  void ResetFartCooldowns();
   void Hide(std::string_view blocker);
   void Show(std::string_view blocker);
   const std::vector<Ref<Fart>>& GetFartList() const { return fartsList; }
@@ -63,7 +65,6 @@ class IngameFartsPanel : public SingletonBehaviour<IngameFartsPanel> {
  private:
   Sequence ShowFartRecipeSequence(Ref<Fart> fart);
   void LayOut();
-  void Reset();
 };
 
 }  // namespace grubbin

@@ -5,6 +5,7 @@
 #include "core/sounds_for_tile_object.h"
 #include "economy/coin_shop_slot.h"
 #include "economy/recipe_screen.h"
+#include "engine/base/problems.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
@@ -54,8 +55,8 @@ void WorldMapScreen::Reset() {
 }
 
 void WorldMapScreen::Update() {
-  if (questMarkerInstance)
-    questMarkerInstance->Find("Mesh")->SetLocalPosition(markerQuestOffset + Globals::GetTutorialHandLocalPosition(1));
+  if (questMarkerMesh_)
+    questMarkerMesh_->GetNode().SetLocalPosition(markerQuestOffset + Globals::GetTutorialHandLocalPosition(1));
 }
 
 void WorldMapScreen::Show(bool withFastTravel) {
@@ -78,6 +79,7 @@ void WorldMapScreen::HideImmediately() {
   exitButton->AddEnableBlocker(kExitToken);
   DestroyAll(townfartMarkers);
   if (questMarkerInstance) std::exchange(questMarkerInstance, nullptr)->Destroy();
+  questMarkerMesh_ = nullptr;
   isVisible = false;
 }
 
@@ -112,7 +114,9 @@ void WorldMapScreen::AddQuestMarker() {
   const auto place = quest ? FindPlace(quest->worldMapChamber) : nullptr;
   if (!place) return;
   questMarkerInstance = AddMarker(questMarkerTemplate, *place);
-  questMarkerInstance->Find<SpriteRenderer>("Mesh")->sprite = quest->questIcon;
+  questMarkerMesh_ = questMarkerInstance->Find<SpriteRenderer>("Mesh");
+  if (!questMarkerMesh_) return ReportProblem("the world map's quest marker has no \"Mesh\"");
+  questMarkerMesh_->sprite = quest->questIcon;
 }
 
 void WorldMapScreen::MarkCurrentPlace() {

@@ -8,6 +8,7 @@
 namespace grubbin {
 
 class CoinShopSlot;
+class SpriteRenderer;
 class ExitButtonFromWorldMap;
 class TownfartMarkerButton;
 
@@ -54,6 +55,9 @@ class WorldMapScreen : public SingletonBehaviour<WorldMapScreen> {
   Ref<Node> FindPlace(std::string_view chamberId) const;
   Ref<Node> AddMarker(Ref<Node> markerTemplate, const Node& place);
   void Reset();
+
+  /// The picture of the quest marker, which bobs like the tutorial's hand.
+  Ref<SpriteRenderer> questMarkerMesh_;
 };
 
 }  // namespace grubbin

@@ -9,15 +9,16 @@ namespace grubbin {
 namespace {
 
 constexpr float kDelay = 0.5f;
+constexpr std::string_view kElementId = "Characters/DuckExplain";
 
 }  // namespace
 
 Ref<Character_DuckExplain> Character_DuckExplain::CreateNearHero() {
-  return Staging::CreateNearHero("Characters/DuckExplain").As<Character_DuckExplain>();
+  return Staging::CreateNearHero(kElementId).As<Character_DuckExplain>();
 }
 
-Sequence Character_DuckExplain::Say(std::string conversationName) {
-  const auto duck = CreateNearHero();
+Sequence Character_DuckExplain::Say(std::string conversationName, Ref<Tile> tile) {
+  const auto duck = tile ? Staging::CreateOn(tile, kElementId).As<Character_DuckExplain>() : CreateNearHero();
   duck->customText = std::move(conversationName);
   duck->ChangeState(State::CustomText);
   co_await duck->WaitTillHidden();

@@ -14,8 +14,8 @@ class Character_DuckExplain : public Character {
 
   /// Creates a hidden duck on a free tile around the hero.
   static Ref<Character_DuckExplain> CreateNearHero();
-  /// Calls up a duck that says this conversation, and ends when it is gone again.
-  static Sequence Say(std::string conversationName);
+  /// Calls up a duck that says this conversation, on that tile or else around the hero, and ends when it is gone again.
+  static Sequence Say(std::string conversationName, Ref<Tile> tile = {});
 
   void OnAwakeAndRegisterDelegates() override;
   /// Takes at least one frame.

@@ -22,7 +22,11 @@ bool IsHeroOnTileOf(Ref<TileObject> object) {
 
 Ref<TileObject> CreateNearHero(std::string_view elementId) {
   const std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
-  return World::Instance()->CreateTileObjectIngame(Random::Pick(tiles)->GetPosition(), elementId);
+  return CreateOn(Random::Pick(tiles), elementId);
+}
+
+Ref<TileObject> CreateOn(Ref<Tile> tile, std::string_view elementId) {
+  return World::Instance()->CreateTileObjectIngame(tile->GetPosition(), elementId);
 }
 
 void HoldCameraOn(Vec2 point) {

@@ -6,6 +6,7 @@
 
 namespace grubbin {
 
+class Tile;
 class TileObject;
 
 /// What scripted scenes share, besides the holds of interface/play_state.h.
@@ -15,6 +16,7 @@ namespace Staging {
 bool IsHeroOnTileOf(Ref<TileObject> object);
 /// Creates an object on any free tile around the hero.
 Ref<TileObject> CreateNearHero(std::string_view elementId);
+Ref<TileObject> CreateOn(Ref<Tile> tile, std::string_view elementId);
 
 /// It stays there until one of the two below sends it back to the hero, at the speed at which it came.
 void HoldCameraOn(Vec2 point);

@@ -80,7 +80,7 @@ Sequence Building_Fountain::HealSequence(bool dirty) {
   co_await Seconds(kDrinkTime);
 
   hero->HealPlayer();
-  for (const auto& button : IngameInterface::Instance()->fartsPanel->fartButtons) button->ResetFartCooldown();
+  IngameInterface::Instance()->fartsPanel->ResetFartCooldowns();
   hero->PlayerStopMove(true);
   hero->ResetHeartsHalves();
   if (dirty) hero->GetHurt(kDirtyWaterDamage, this, true);

@@ -25,7 +25,7 @@ PlaytestOptions TwoButtons() {
 }
 
 void PressBothButtons(Playtest& game) {
-  for (const Ref<TileObject>& button : game.FindAll(kButton)) TapOnce(game, button);
+  for (const Ref<TileObject>& button : game.FindAll(kButton)) game.Tap(button);
   ASSERT_TRUE(game.RunUntil([&] { return game.Find(kButton)->dead; }));
 }
 
@@ -87,7 +87,7 @@ TEST(Bells, OpenTheirDoorOnceWhenCapsMakeThemRingTogether) {
 
   const Ref<TileObject> poop = game.AddPoop("Poops/Mushpoop");
   const auto ring = [&](Ref<TileObject_Bell> bell) {
-    TapOnce(game, bell);
+    game.Tap(bell);
     ASSERT_TRUE(game.RunUntil([&] { return bell->pressedDown; }));
     EXPECT_FALSE(poop->myPoop->IsPoopAttacking());
   };
@@ -110,8 +110,8 @@ class EffortBlocker : public testing::Test {
  protected:
   void StartPushing() {
     game.Run(0.5s);
-    TapOnce(game, blocker);
-    TapOnce(game, blocker);
+    game.Tap(blocker);
+    game.Tap(blocker);
     const auto pushes = [](const Ref<Poop>& poop) { return poop->GetState() == Poop::State::Attacking; };
     ASSERT_TRUE(game.RunUntil([&] { return std::ranges::count_if(game.Hero()->myPoops, pushes) == 2; }));
   }
@@ -166,7 +166,7 @@ TEST(Torch, KeepsItsChamberDarkAndIsLitOnlyByAFirePoopThatStays) {
   EXPECT_TRUE(torch->poopsAttackingMe.empty());
 
   const Ref<Poop> poop = game.AddPoop("Poops/Firepoop")->myPoop;
-  TapOnce(game, torch);
+  game.Tap(torch);
   ASSERT_TRUE(game.RunUntil([&] { return torch->IsPressedDown(); }, 2s));
   poop->CancelAttack(false, false);
   game.Run(4s);
@@ -182,8 +182,8 @@ TEST(ThornBush, BurnsOnlyForAFirePoopAndStaysBurnt) {
   const std::string id = "Enviro_Blockers/ThornsFirepoop";
   Playtest game(Yard("t: " + id, {".......", ".@...t.", "......."}, {kBasicPoop, "Poops/Firepoop"}));
   const Ref<TileObject> bush = game.Find(id);
-  TapOnce(game, bush);
-  TapOnce(game, bush);
+  game.Tap(bush);
+  game.Tap(bush);
   EXPECT_THAT(bush->poopsAttackingMe, testing::ElementsAre(game.Find<Poop>("Poops/Firepoop")));
   ASSERT_TRUE(game.RunUntil([&] { return bush->dead; }));
   Reenter(game);

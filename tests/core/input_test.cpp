@@ -6,7 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "interface/selection_marker.h"
-#include "support/game/playtest.h"
+#include "support/game/yard.h"
 
 namespace grubbin {
 namespace {
@@ -34,6 +34,29 @@ TEST(Touch, AUsedClickIsUnseenUntilTheFingerLifts) {
   InputFeed::SetTouch(7, kFreeGround);
   InputFeed::LiftTouch(7);
   EXPECT_EQ(Clicks(game, 3), "du.");
+}
+
+TEST(Touch, AMouseClickIsOneTapWhileQuickFingerTapsAddUp) {
+  const std::vector<std::string> squad(6, kBasicPoop);
+  const auto tapQuickly = [](Playtest& game, int taps, const std::function<void(Vec2)>& tap) {
+    const Ref<TileObject> sandbag = game.Find(kSandbag);
+    game.Run(1s);
+    for (int i = 0; i < taps; ++i) tap(Playtest::PixelOf(sandbag->GetNode()));
+    return std::ssize(sandbag->poopsAttackingMe);
+  };
+  {
+    Playtest game(Yard("e: Enemies/Sandbag", {"@...e"}, squad));
+    EXPECT_EQ(tapQuickly(game, 3, [&game](Vec2 pixel) { game.TapPixel(pixel); }), 3);
+  }
+  Playtest game(Yard("e: Enemies/Sandbag", {"@...e"}, squad));
+  EXPECT_EQ(tapQuickly(game, 2,
+                       [&game](Vec2 pixel) {
+                         InputFeed::SetTouch(1, pixel);
+                         game.Step(2);
+                         InputFeed::LiftTouch(1);
+                         game.Step(2);
+                       }),
+            3);
 }
 
 TEST(Joystick, SteersWhileHeldAndTapsItsStartOnRelease) {

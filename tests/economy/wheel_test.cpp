@@ -6,7 +6,9 @@
 #include "economy/wheel_of_fartune_screen.h"
 #include "enemies/boss_health_bar.h"
 #include "engine/render/sprite_renderer.h"
+#include "hero/fart.h"
 #include "interface/hud_helpers.h"
+#include "interface/ingame_farts_panel.h"
 #include "interface/interface_attach_to.h"
 #include "interface/you_grubbind_screen.h"
 
@@ -96,12 +98,15 @@ TEST(Wheel, EveryPrizeRevivesAndFreesTheHero) {
     game.Fakes().adverts->available = false;
     Hud()->recipeScreen->AddRecipeLaunched("Items/ScrollFartHeal");
     Die(game);
+    const auto& fartButtons = Hud()->fartsPanel->fartButtons;
+    for (const auto& button : fartButtons) button->StartFartCooldown();
     EXPECT_FALSE(Wheel()->exitButton->IsVisible());
     Swipe(game, 6);
     LandOn(game, prize);
     EXPECT_TRUE(RewardShopScreen::Instance()->descriptionLabel->MissingIcons().empty());
     TakePrize(game);
     EXPECT_EQ(game.Hero()->GetHeartsHalves(), halves);
+    for (const auto& button : fartButtons) EXPECT_EQ(button->GetFartTime(), 0) << button->myFart->itemId;
     game.Run(4s);
     EXPECT_TRUE(IsPlayFree());
     EXPECT_EQ(Player::HowManyItemsCollected("Items/ScrollFartHeal") > 0, prize == FartuneType::Scrolls);

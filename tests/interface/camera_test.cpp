@@ -153,6 +153,15 @@ TEST(Fades, AChamberChangeWaitsForTheSaveIconAndShowsThePendingChapterCardOnce) 
   EXPECT_EQ(Hud(), hud);
 }
 
+TEST(Fades, OneWithoutAChapterCardLeavesItOut) {
+  Playtest game({.scene = "menu"});
+  const auto fades = FadeManager::Instance();
+  ASSERT_FALSE(fades->chapterRichText);
+  fades->ImmediatelyShowChapterDescription();
+  fades->Start(fades->ShowChapterDescription("chapter1_name", "chapter1_postscript"));
+  game.Run(1s);
+}
+
 TEST(Fades, ThePlainCoverGoesOnFromWhereItIsAndWaitsForAnAdvert) {
   Playtest game({.chamber = "arena"});
   const auto fades = FadeManager::Instance();

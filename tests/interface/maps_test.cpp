@@ -8,6 +8,7 @@
 #include "interface/world_map_screen.h"
 #include "story/quest.h"
 #include "story/quest_manager.h"
+#include "support/game/story.h"
 #include "world/chamber_low.h"
 #include "world/tile_object_start_exit.h"
 #include "world/world.h"
@@ -66,6 +67,19 @@ TEST(WorldMap, ThePlainViewClosesAtATapOnceItHasSettled) {
   game.TapPixel(kEmptyPixel);
   EXPECT_FALSE(WorldMap()->isVisible);
   EXPECT_NEAR(game.TimeUntil(IsPlayFree), 0.15f, 0.04f);
+}
+
+TEST(WorldMap, AQuestMarkerWithoutItsPictureIsReportedAndTheMapStillWorks) {
+  Playtest game({.chamber = "arena"});
+  JumpToQuest("RescueRufus");
+  WorldMap()->questMarkerTemplate->Find("Mesh")->SetName("Picture");
+  WorldMap()->Show(false);
+  WaitForOpening(game);
+  EXPECT_TRUE(WorldMap()->questMarkerInstance);
+  ExpectProblem("the world map's quest marker has no \"Mesh\"");
+  game.Run(0.3s);
+  game.TapPixel(kEmptyPixel);
+  EXPECT_TRUE(game.RunUntil(IsPlayFree, 1s));
 }
 
 TEST(WorldMap, FastTravelRefundsAtTheExitAndOpensAPortalAtAMarker) {

@@ -384,9 +384,10 @@ TEST(Dwarf, HeMendsTheBridgeForFiveLogsEvenIfTheHeroDoesNotStayToWatch) {
   }
 }
 
-TEST(Adventure, FiveSocksBringTheDuckAndAPortalToTheTitle) {
-  Playtest game({.chamber = "arena"});
-  const auto poops = game.Place("Characters/AdventureAPoops", {3, 0});
+TEST(Adventure, FiveSocksBringTheDuckAndAPortalToTheTitleBesideIt) {
+  // Two free cells beside the hero: one for the duck, the other for the portal.
+  Playtest game(Yard("A: Characters/AdventureAPoops", {"WWWWW", "WA@.W", "WW.WW", "WWWWW"}));
+  const auto poops = game.Find("Characters/AdventureAPoops");
   EXPECT_THAT(Listen(game), ElementsAre("adventure1_christmas_poopduck_socks_begin"));
   ASSERT_TRUE(game.RunUntilPlayable());
   Player::AddItemToInventory("Items/Adventure_SockChristmas", 4);
@@ -394,7 +395,9 @@ TEST(Adventure, FiveSocksBringTheDuckAndAPortalToTheTitle) {
   Player::AddItemToInventory("Items/Adventure_SockChristmas", 1);
   EXPECT_THAT(TalkTo(game, poops->elementId), ElementsAre("adventure1_christmas_poopduck_socks_complete"));
   ASSERT_TRUE(game.RunUntilPlayable());
-  EXPECT_EQ(game.Find<TileObject_StartExit>(kTownfartId)->changeSceneOnExit, "menu");
+  const auto portal = game.Find<TileObject_StartExit>(kTownfartId);
+  EXPECT_EQ(portal->changeSceneOnExit, "menu");
+  EXPECT_NE(portal->tileParent, game.FindAll("Characters/DuckExplain").back()->tileParent);
 }
 
 TEST(Knucklepoop, HeTauntsOnceAndRunsOff) {

@@ -43,7 +43,8 @@ void InputManagerTouch::UpdateInput() {
   touchPositionOld_ = std::exchange(touchPosition_, {});
   for (const Touch& touch : Input::Touches()) HandleTouch(touch);
   if (Input::Touches().empty() && Input::MouseHeld()) {
-    HandleTouch({.fingerId = kJoystickFinger, .position = Input::MousePosition(), .tapCount = Input::MouseTapCount()});
+    // A click is one tap, however soon it follows the last: only fingers count their taps up.
+    HandleTouch({.fingerId = kJoystickFinger, .position = Input::MousePosition(), .tapCount = 1});
   }
   TapWhenJoystickIsReleased();
 }

@@ -74,6 +74,7 @@ void Itemslot::Describe(Fields& fields) {
 
 void Itemslot::Update() {
   const bool filled = slotForCoins || slotForGems || count > 0;
+  // A slot scrolled out of the window must not answer a touch on what lies there instead.
   if (filled && IsInMask(GetNode()) && IsTouched(kItemTouchRadius)) ShowTooltip();
   UpdateCountTextMask();
 }

@@ -9,6 +9,8 @@
 #include "hero/fart_freeze.h"
 #include "hero/player.h"
 #include "interface/camera_manager.h"
+#include "interface/ingame_farts_panel.h"
+#include "interface/ingame_interface.h"
 #include "interface/play_state.h"
 #include "story/quest.h"
 #include "story/quest_ids.h"
@@ -82,6 +84,7 @@ Sequence WheelOfFartuneScreen::PrizeSequence(FartuneType type) {
         {.itemIds = ItemIds{prize.itemId}, .itemCounters = {prize.itemCount}, .dragToPlayer = true});
   }
   hero->ReanimatePlayer(prize.heartHalves);
+  IngameInterface::Instance()->fartsPanel->ResetFartCooldowns();
   if (type == FartuneType::Freeze) Fart_Freeze::StartFreeze(hero->GetPosition(), kFreezeRadius);
   hero->ClearInputAndGameplayPausedBlockers();
 }

@@ -61,7 +61,6 @@ struct InputState {
     if (changed.test(button)) return false;
     held.set(button, down);
     changed.set(button);
-    if (button == kMouseButton && down) mouseTapCount = taps.Press(mousePosition);
     return true;
   }
 
@@ -111,7 +110,6 @@ struct InputState {
   std::bitset<kPadAxisCount> axisChanged;
 
   Vec2 mousePosition;
-  int mouseTapCount = 1;
   TapCounter taps;
 
   std::vector<Touch> touches;
@@ -134,7 +132,6 @@ bool Input::MouseHeld() { return state->held[kMouseButton]; }
 bool Input::MousePressed() { return state->Pressed(kMouseButton); }
 bool Input::MouseReleased() { return state->Released(kMouseButton); }
 Vec2 Input::MousePosition() { return state->mousePosition; }
-int Input::MouseTapCount() { return state->mouseTapCount; }
 
 bool Input::Held(Key key) { return state->held.test(IndexOf(key)); }
 bool Input::Pressed(Key key) { return state->Pressed(IndexOf(key)); }

@@ -18,8 +18,6 @@ class Input {
   static bool MousePressed();
   static bool MouseReleased();
   static Vec2 MousePosition();
-  /// Of the latest press: 2 for the second click of a double click.
-  static int MouseTapCount();
 
   static bool Held(Key key);
   static bool Pressed(Key key);

@@ -19,7 +19,7 @@ constexpr float kLandingScatter = 0.6f;
 
 void SimpleTalker::OnAwakeAndRegisterDelegates() {
   Initialize();
-  onFirstUpdate.Add(this, [this] { ChangeState(State::Idle); });
+  StartEvent().Add(this, [this] { ChangeState(State::Idle); });
 }
 
 Sequence SimpleTalker::Talk_Enter() {
@@ -78,6 +78,7 @@ void Character_Fireflies::Fly_Enter() {
   const std::vector<Vec2> places = OpenPlacesAround();
   if (places.empty()) {
     LogInfo("{:!<65} brak tilei wookol firefly !!!!!!! {}", "", Name());
+    // Off its tile and the world's lists as well as out of use, or it would linger there unseen.
     DestroyTileObjectFromWorld();
     return;
   }

@@ -16,6 +16,10 @@ class SimpleTalker : public Character {
 
   void Idle_Enter() { Loop("idle"); }
   Sequence Talk_Enter();
+
+ protected:
+  /// What first sets the figure at rest.
+  virtual Event<>& StartEvent() { return onFirstUpdate; }
 };
 
 /// Gives a kind of talker the handlers of its base.
@@ -28,7 +32,10 @@ class Character_WoundedWorm : public SimpleTalkerKind<Character_WoundedWorm> {};
 class Character_Gnomebutt : public SimpleTalkerKind<Character_Gnomebutt> {};
 class Character_HobnailButt : public SimpleTalkerKind<Character_HobnailButt> {};
 class Character_Sam : public SimpleTalkerKind<Character_Sam> {};
-class Character_ButtBro : public SimpleTalkerKind<Character_ButtBro> {};
+class Character_ButtBro : public SimpleTalkerKind<Character_ButtBro> {
+ protected:
+  Event<>& StartEvent() override { return onUse; }
+};
 class Character_Butterio : public SimpleTalkerKind<Character_Butterio> {};
 class Character_Buttolas : public SimpleTalkerKind<Character_Buttolas> {};
 

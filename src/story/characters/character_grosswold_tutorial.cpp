@@ -51,6 +51,7 @@ void Character_GrosswoldTutorial::OnGeneratedDelegate() {
     DestroyInvisibleBarriers();
   } else {
     helpersActivatingGrosswold_ = Globals::GetNumberedHelpersWithBaseName("ActivateHelper");
+    GetAnimationFramework()->StopAnimations(0, true, true);
     Loop("idle_angry");
     GetAnimationFramework()->SetFlipX(true);
   }
@@ -91,9 +92,11 @@ Sequence Character_GrosswoldTutorial::OnAppearingSequence() {
   Talk({textOnAppear}, {.talkAnimation = "talk", .idleAnimation = "idle", .beforeConversationAnimation = "angry"});
   World::Instance()->CancelReturnOfCameraInTheEnd();
   co_await ConversationObject::WaitForConversation();
+  GetAnimationFramework()->StopAnimations(0, true, true);
   co_await NextFrame();
 
   const Vec2 goal = exitHole_ ? exitHole_->GetActionPosition() : GetPosition();
+  // Faced the way he goes, not merely unmirrored: drawn facing right, he would back away to a hole on his left.
   Staging::StartWalk(this, Staging::CreateTargetPoint("TargetPoint_" + Name(), goal));
   co_await WaitForTileObjectMove();
   GetAnimationFramework()->StopAnimations(0, false, true);

@@ -59,6 +59,7 @@ void Character_RufusCaged::OnAwakeAndRegisterDelegates() {
 
 void Character_RufusCaged::SetVisible(bool visible, bool visibleOnScreen) {
   Character::SetVisible(visible, visibleOnScreen);
+  // A broken cage stays broken when a scene shows the figures again.
   ShowCage(visible && !IsDead());
 }
 
@@ -87,6 +88,7 @@ void Character_RufusCaged::OnGeneratedDelegate() {
   }
 }
 
+// Over the whole list, not by the area query: that passes over the dead, who are the very guards to bring back.
 void Character_RufusCaged::RespawnGuards() const {
   for (const auto& enemy : Snapshot(World::Instance()->enemiesOnTheMap)) {
     if (enemy->IsDead() && Distance(enemy->GetPosition(), GetPosition()) < kGuardRange + enemy->distanceAroundMe) {

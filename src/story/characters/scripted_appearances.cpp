@@ -3,6 +3,7 @@
 #include "chamber_objects/tile_object_helper.h"
 #include "core/animation_framework.h"
 #include "economy/item_shop_screen.h"
+#include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "hero/player.h"
 #include "interface/play_state.h"
@@ -74,7 +75,7 @@ float Character_LorellaInButtdalfHouse::GetTileObjectSpeed() { return kLorellasS
 void Character_LorellaInButtdalfHouse::OnGeneratedDelegate() {
   if (!QuestManager::IsCompleted(QuestId::kFindRecipe)) {
     Disabled();
-  } else if (IsVisible()) {
+  } else {
     dead = false;
     Loop("idle");
   }
@@ -140,11 +141,14 @@ Sequence Charater_AdventureAPoops::DuckAppearSequence(std::string text, float de
   constexpr std::string_view kToken = "duckappear";
   BlockHeroInput(kToken, true);
   if (delay > 0) co_await Seconds(delay);
-  co_await Character_DuckExplain::Say(text);
+  std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
+  const Ref<Tile> duckTile = Random::Pick(tiles);
+  co_await Character_DuckExplain::Say(std::move(text), duckTile);
 
   if (showTownfartToMenu) {
     SetEnable(false);
-    Staging::CreateNearHero(kTownfartId).As<TileObject_StartExit>()->changeSceneOnExit = "menu";
+    if (tiles.size() > 1) std::erase(tiles, duckTile);
+    Staging::CreateOn(Random::Pick(tiles), kTownfartId).As<TileObject_StartExit>()->changeSceneOnExit = "menu";
     Loop("idle");
   }
   BlockHeroInput(kToken, false);

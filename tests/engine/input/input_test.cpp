@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/time.h"
 #include "engine/input/sdl_input.h"
 #include "support/test_engine.h"
 
@@ -37,23 +36,15 @@ TEST(Input, EdgesLastOneFrameAndTheNextRunStartsClean) {
 
 TEST(Input, PressesShorterThanAFrameAllShowEachAtItsOwnPlace) {
   TestEngine engine;
-  const struct {
-    Vec2 position;
-    int taps;
-  } clicks[] = {{{10, 10}, 1}, {{14, 12}, 2}, {{400, 10}, 1}};
-  for (const auto& click : clicks) Click(click.position);
-  for (const auto& click : clicks) {
+  const Vec2 clicks[] = {{10, 10}, {14, 12}, {400, 10}};
+  for (const Vec2 click : clicks) Click(click);
+  for (const Vec2 click : clicks) {
     engine.Step();
     EXPECT_TRUE(Input::MousePressed() && Input::MouseHeld());
-    EXPECT_EQ(Input::MousePosition(), click.position);
-    EXPECT_EQ(Input::MouseTapCount(), click.taps);
+    EXPECT_EQ(Input::MousePosition(), click);
     engine.Step();
     EXPECT_TRUE(Input::MouseReleased() && !Input::MouseHeld());
   }
-  engine.Step(kFramesPerSecond);
-  Click({400, 10});
-  engine.Step();
-  EXPECT_EQ(Input::MouseTapCount(), 1);
 
   InputFeed::SetPadAxis(PadAxis::DPADVerticalPad, 1);
   InputFeed::SetPadAxis(PadAxis::DPADVerticalPad, 0);

@@ -33,11 +33,6 @@ void DieAndDeclineTheRevival(Playtest& game) {
   game.Step(2);
 }
 
-void TapOnce(Playtest& game, Ref<TileObject> object) {
-  game.Run(0.45s);
-  game.Tap(object);
-}
-
 void SetUpgradeValue(std::string_view name, float value) {
   const Ref<UpgradeSlot> slot = UpgradeShopScreen::Instance()->GetUpgradeSlot(name);
   slot->valuePerLevel.at(slot->GetLevel()) = value;

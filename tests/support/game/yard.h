@@ -23,8 +23,6 @@ PlaytestOptions Yard(std::string_view legend, const std::vector<std::string>& ro
 void Reenter(Playtest& game);
 /// The hero dies, turns the prize wheel down, and the chamber is being loaded again.
 void DieAndDeclineTheRevival(Playtest& game);
-/// Taps an object once, too late after the last tap to make a double one.
-void TapOnce(Playtest& game, Ref<TileObject> object);
 /// Changes what the upgrade is worth at its present level.
 void SetUpgradeValue(std::string_view name, float value);
 
