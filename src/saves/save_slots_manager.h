@@ -58,8 +58,9 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   /// leaves the slot number, the adventure mode, the records and the settings alone.
   void ResetGameState();
   void UpdateHeaders();
+  /// Every read after the title's first, such as those after a cloud load or a recovery.
   void LoadHeaders();
-  /// Reads the headers and gives the title screen its artwork.
+  /// Reads the headers and gives the title screen its artwork: once per title, since each call adds one.
   void FirstLoadHeadersBeforeTitlescreen();
 
   /// Writes both records or neither. Play saves through `WorldGenerator::RememberWorldAsAChamberLow`.
