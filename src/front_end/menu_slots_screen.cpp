@@ -150,6 +150,8 @@ void MenuSlotsScreen::HidePopup(bool accept) {
   Start(EnableSlotsSoon());
 }
 
+bool MenuSlotsScreen::IsBusy() const { return IsPopupOpen() || cloudInfoText->GetNode().IsActiveSelf(); }
+
 Sequence MenuSlotsScreen::EnableSlotsSoon() {
   co_await Seconds(kSlotsRestTime);
   if (!IsPopupOpen()) SetSlotsEnabled(true);

@@ -37,6 +37,8 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
   void ShowPopup(int slotNumber, std::string_view meta, std::string_view message);
   void HidePopup(bool accept);
   bool IsPopupOpen() const { return popupObject->IsActiveSelf(); }
+  /// A popup or a transfer is under way.
+  bool IsBusy() const;
   /// False until the touch that opened the popup has ended.
   bool CanClickPopupButtons() const { return canClickButtons_; }
 

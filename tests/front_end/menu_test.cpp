@@ -105,6 +105,29 @@ TEST(Title, AStoredRefusalAndAnUnknownLanguageOpenItWithoutAQuestion) {
   EXPECT_THAT(TakeProblems(), testing::Each(HasSubstr("in language:xx is missing")));
 }
 
+TEST(Title, TheCogStaysOverEveryScreenButLeavesNoQuestionOfTheSlotsOpen) {
+  Playtest game({.scene = "menu"});
+  const auto cog = Title()->menuOptionsButton;
+  game.Run(1.5s);
+  EXPECT_FALSE(cog->IsVisible());
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonCredits);
+  game.Tap(cog);
+  ASSERT_TRUE(Options()->IsVisible());
+  game.Tap(Options()->buttonBackToMenu);
+  game.Tap(Title()->menuButtonStartButton);
+  EXPECT_TRUE(cog->IsVisible());
+
+  game.Tap(Slots()->buttonSaveToCloud);
+  ASSERT_TRUE(Slots()->IsPopupOpen());
+  game.Tap(cog);
+  EXPECT_FALSE(Options()->IsVisible());
+  game.Tap(ButtonIn<MenuButton_DeleteSlotCancel>(Slots()->popupObject));
+  game.Tap(cog);
+  EXPECT_TRUE(Options()->IsVisible());
+  EXPECT_FALSE(Slots()->buttonSlot[0]->IsVisible());
+}
+
 TEST(Slots, ASecondGameInheritsNothingAndTheFirstStillResumes) {
   Playtest game({.chamber = "arena", .squad = {kBasicPoop}});
   Player::CollectCoins(25);
