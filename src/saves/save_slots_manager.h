@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   /// Reads the headers and gives the title screen its artwork: once per title, since each call adds one.
   void FirstLoadHeadersBeforeTitlescreen();
 
+  /// Where the unreadable records of an earlier run were put, the first time it is asked in a run; then nothing.
+  std::optional<std::filesystem::path> TakeSetAsideStore();
+
   /// Writes both records or neither. Play saves through `WorldGenerator::RememberWorldAsAChamberLow`.
   void SaveHeaderAndChamber(bool saveHeader, bool saveChamber, std::string_view chamberId,
                             std::string_view forceCurrentChamberId = "");
@@ -113,6 +117,7 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   bool loadFromCloudInProgress_ = false;
   bool sendToCloudInProgress_ = false;
   CloudResult cloudProcessingResult_ = CloudResult::Success;
+  bool setAsideStoreTold_ = false;
 };
 
 }  // namespace grubbin

@@ -147,6 +147,7 @@ using LanguageInPlay = testing::TestWithParam<std::string_view>;
 TEST_P(LanguageInPlay, FitsTheMenus) {
   PlaytestOptions options{.scene = "menu"};
   options.services.cloud->signedIn = true;
+  options.services.store->setAsideFile = "/home/somebody-long-named/.local/share/grubbin/saves-damaged-12.db";
   Playtest game(options);
   game.OpenMainMenu();
   GlobalSettings::SetLanguage(GetParam());
@@ -159,6 +160,8 @@ TEST_P(LanguageInPlay, FitsTheMenus) {
   const auto slots = MenuSlotsScreen::Instance();
   slots->Show(MenuSlotsScreen::Type::StartGame);
   game.Step();
+  ASSERT_TRUE(slots->IsPopupOpen()) << "The notice of the damaged store";
+  ExpectLabelsFit(*slots);
   slots->ShowPopup(1, MenuSlotsScreen::kClear, "");
   ExpectLabelsFit(*slots);
   ExpectFit(slots->popupText, {"menu_sendtocloud_popup", "menu_loadfromcloud_popup"});

@@ -186,6 +186,36 @@ TEST(Slots, HoldingOneAsksToDeleteItAndThatTouchCannotAnswer) {
   EXPECT_EQ(slot->frameSpriteRenderers.at(0)->progress, 0);
 }
 
+TEST(Slots, ADamagedStoreIsToldOnceInThePlayersLanguageAndChangesNothing) {
+  PlaytestOptions options{.scene = "menu"};
+  options.services.store->committed["settings"] = "language=de\nadsConsent=1\n";
+  options.services.Restart();
+  options.services.store->setAsideFile = "/data/grubbin/saves-damaged-2.db";
+  Playtest game(options);
+  OpenMainMenu(game);
+  const auto records = game.Fakes().store->committed;
+  game.Tap(Title()->menuButtonStartButton);
+  ASSERT_TRUE(Slots()->IsPopupOpen());
+  EXPECT_EQ(Slots()->popupText->text,
+            TextsFromCSV::GetText("menu_savesdamaged", "de", true) + "\n/data/grubbin/\nsaves-damaged-2.db");
+  EXPECT_FALSE(Slots()->popupCancelButton->IsVisible());
+  EXPECT_NEAR(Playtest::PixelOf(Slots()->popupAcceptButton->GetNode()).x, 640, 0.01f);
+
+  game.Run(0.2s);
+  game.Tap(Slots()->popupAcceptButton);
+  EXPECT_FALSE(Slots()->IsPopupOpen());
+  game.Tap(Slots()->buttonBackToMenu);
+  game.Tap(Title()->menuButtonStartButton);
+  EXPECT_FALSE(Slots()->IsPopupOpen());
+  EXPECT_EQ(game.Fakes().store->committed, records);
+
+  game.Press(Playtest::PixelOf(Slots()->buttonSlot[0]->GetNode()));
+  ASSERT_TRUE(game.RunUntil([] { return Slots()->IsPopupOpen(); }, 4s));
+  EXPECT_TRUE(Slots()->popupCancelButton->IsVisible()) << "A question has both answers again.";
+  EXPECT_NEAR(Playtest::PixelOf(Slots()->popupAcceptButton->GetNode()).x,
+              2 * 640 - Playtest::PixelOf(Slots()->popupCancelButton->GetNode()).x, 0.01f);
+}
+
 TEST(Slots, AFinishedTransferSwitchesBothCloudButtonsOff) {
   Playtest game({.scene = "menu"});
   OpenMainMenu(game);
