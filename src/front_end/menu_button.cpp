@@ -33,6 +33,7 @@ void MenuButton::Describe(Fields& fields) {
 }
 
 void MenuButton::OnCreated() {
+  // Before the disabled look, which would otherwise become the colour that enabling brings back.
   RememberTextColor();
   if (!enableOnStart) SetEnabled(false);
   RefreshStartPosition();

@@ -31,6 +31,7 @@ class MenuButton : public Component {
   virtual void OnMenuButtonUpdate() {}
   virtual bool CanMenuButtonPadShortcutBeUsed(bool canSelectDisabled);
   /// The click: a release over the button, or the pad's press.
+  /// It sets no latch: only a new button clears one, so an upgrade slot's click would freeze every menu until then.
   virtual Sequence OnClickUp() { return {}; }
   /// In every frame in which the pointer is held over it.
   virtual void OnClick() {}
@@ -42,7 +43,7 @@ class MenuButton : public Component {
   bool IsVisible() const { return visible; }
 
   void ReloadTexts();
-  /// Takes the present place as the one that a press drops it from.
+  /// Takes the present place as the one that a press drops it from. The depth is left alone: it orders the drawing.
   void RefreshStartPosition() { startButtonPosition = GetNode().LocalPosition(); }
 
   /// Holds every button still from the start of a slot until the next scene.

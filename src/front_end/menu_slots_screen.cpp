@@ -28,6 +28,11 @@ void ShowLabel(Ref<Text> label, std::string_view textId) {
   label->GetNode().SetActive(true);
 }
 
+/// The folder and the name on lines of their own, so that no line breaks inside the name.
+std::string PlaceOf(const std::filesystem::path& file) {
+  return fmt::format("{}/\n{}", file.parent_path().string(), file.filename().string());
+}
+
 }  // namespace
 
 void MenuSlotsScreen::Describe(Fields& fields) {
@@ -38,6 +43,8 @@ void MenuSlotsScreen::Describe(Fields& fields) {
   fields("buttonRecoveryLocal", buttonRecoveryLocal);
   fields("buttonOptions", buttonOptions);
   fields("popupObject", popupObject);
+  fields("popupAcceptButton", popupAcceptButton);
+  fields("popupCancelButton", popupCancelButton);
   fields("rescaleInterface", rescaleInterface);
   fields("spaceX", spaceX);
   fields("offsetY", offsetY);
@@ -52,6 +59,7 @@ void MenuSlotsScreen::Describe(Fields& fields) {
 void MenuSlotsScreen::OnCreated() {
   SingletonBehaviour::OnCreated();
   CreateSlots();
+  popupAcceptPlace_ = popupAcceptButton->GetNode().LocalPosition();
   popupObject->SetActive(false);
   Hide();
 }
@@ -104,6 +112,12 @@ void MenuSlotsScreen::Show(Type type) {
     Start(internet->InternetObserverSequence());
   }
   MenuButtonSwitcher::Of(*buttonSlot.front())->SetFirstSelection();
+
+  if (const auto file = SaveSlotsManager::Instance()->TakeSetAsideStore()) {
+    // The notice switches the slots off before their first frame, which would leave them with their waiting caption.
+    for (const auto& slot : buttonSlot) slot->UpdateSlotData();
+    ShowNotice(fmt::format("{}\n{}", Localised("menu_savesdamaged"), PlaceOf(*file)));
+  }
 }
 
 void MenuSlotsScreen::Hide() {
@@ -131,7 +145,21 @@ void MenuSlotsScreen::ShowPopup(int slotNumber, std::string_view meta, std::stri
   popupText->text = message.empty() ? Localised("menu_popupdeleteslot_text") : message;
   popupAcceptText->text = Localised("menu_popupdeleteslot_accept");
   popupCalcelText->text = Localised("menu_popupdeleteslot_cancel");
+  PlacePopupAccept(popupAcceptPlace_);
+  popupCancelButton->SetVisible(true);
   popupObject->SetActive(true);
+}
+
+void MenuSlotsScreen::ShowNotice(std::string_view message) {
+  ShowPopup(kNoSlot, "", message);
+  popupAcceptText->text = Localised("menu_ok");
+  popupCancelButton->SetVisible(false);
+  PlacePopupAccept({0, popupAcceptPlace_.y});
+}
+
+void MenuSlotsScreen::PlacePopupAccept(Vec2 place) {
+  popupAcceptButton->GetNode().SetLocalPosition(place);
+  popupAcceptButton->RefreshStartPosition();
 }
 
 void MenuSlotsScreen::HidePopup(bool accept) {
@@ -149,6 +177,8 @@ void MenuSlotsScreen::HidePopup(bool accept) {
   if (meaning == kRecoveryLocal) CloudTransfer::RecoveryLocalFrom();
   Start(EnableSlotsSoon());
 }
+
+bool MenuSlotsScreen::IsBusy() const { return IsPopupOpen() || cloudInfoText->GetNode().IsActiveSelf(); }
 
 Sequence MenuSlotsScreen::EnableSlotsSoon() {
   co_await Seconds(kSlotsRestTime);

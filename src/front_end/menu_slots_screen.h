@@ -35,8 +35,12 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
 
   /// `message` is the text itself; "" asks whether to delete the slot.
   void ShowPopup(int slotNumber, std::string_view meta, std::string_view message);
+  /// A plain message with one answer, which closes it.
+  void ShowNotice(std::string_view message);
   void HidePopup(bool accept);
   bool IsPopupOpen() const { return popupObject->IsActiveSelf(); }
+  /// A popup or a transfer is under way.
+  bool IsBusy() const;
   /// False until the touch that opened the popup has ended.
   bool CanClickPopupButtons() const { return canClickButtons_; }
 
@@ -60,6 +64,8 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
   Ref<MenuButton> buttonRecoveryLocal;
   Ref<MenuButton> buttonOptions;
   Ref<Node> popupObject;
+  Ref<MenuButton> popupAcceptButton;
+  Ref<MenuButton> popupCancelButton;
   /// The parent of the slots.
   Ref<Node> rescaleInterface;
   float spaceX = -6.2f;
@@ -77,6 +83,7 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
 
  private:
   void CreateSlots();
+  void PlacePopupAccept(Vec2 place);
   void FinishTransfer(bool success, std::string_view info);
   void SetSlotsActive(bool active);
   void SetSlotsEnabled(bool enabled);
@@ -85,6 +92,7 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
   Sequence EnableSlotsSoon();
   Sequence LoadChambersLowFromCurrentSlot();
 
+  Vec2 popupAcceptPlace_;
   bool canClickButtons_ = true;
   bool postponePossibilityToClickButtons_ = false;
   int popupSlotNumber_ = 0;

@@ -144,7 +144,7 @@ void Titlescreen::OpenFade() {
 
 void Titlescreen::SetVisibleMainMenu(bool visible) {
   for (const auto& button : {menuButtonStartButton, menuButtonAdventures, menuButtonOptions, menuButtonCredits,
-                             buttonReturnToTitlescreen, menuButtonOtherGames, menuOptionsButton}) {
+                             buttonReturnToTitlescreen, menuButtonOtherGames}) {
     button->SetVisible(visible);
   }
   versionText->GetNode().SetActive(visible);
@@ -206,6 +206,7 @@ Sequence Titlescreen::StartSequence() {
     myCamera->GetNode().SetPosition(start -
                                     Vec2(0, kSlideLength * myCamera->orthographicSize * offsetCurve.Evaluate(p)));
   });
+  menuOptionsButton->SetVisible(true);
   SetVisibleMainMenu(true);
   startCompleted = true;
 }

@@ -168,7 +168,8 @@ void RecoveryLocalFrom(const std::vector<std::string>& paths) {
     FakePrefs::DeleteKey(BackupOf(key));
   }
   FakePrefs::Save();
-  SaveSlotsManager::Instance()->FirstLoadHeadersBeforeTitlescreen();
+  // As after a load: the title already has its artwork, and a second read of the first kind would add another.
+  SaveSlotsManager::Instance()->LoadHeaders();
 }
 
 void RecoveryLocalFrom() {

@@ -75,6 +75,7 @@ void ApplyHearts(const KeyLines& header) {
   const Ref<UpgradeSlot> hearts = UpgradeShopScreen::Instance()->GetUpgradeSlot("GrubbinHearts");
   const int most = hearts ? 2 * static_cast<int>(hearts->GetValueForCurrentLevel()) : PlayerLow::startPlayerHpMax;
   if (const std::optional<int> halves = header.FirstInt("playerHp", 0, kLargestCount)) {
+    // Capped: a damaged or hand-made line would otherwise start the hero with more hearts than his bar holds.
     World::chamberChangerInfo->CreatePlayerLow(std::min(*halves, most), most);
   } else {
     // The upgrade was paid for, whatever became of the hearts' line.

@@ -25,6 +25,7 @@ class LineReader {
 
   std::vector<std::string> NextJoinedList() {
     const std::string line = Next();
+    // No track rather than one named "", so that a chamber without music still silences it after a reload.
     return line.empty() ? std::vector<std::string>() : Split(line, ':');
   }
 

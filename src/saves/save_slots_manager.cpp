@@ -76,6 +76,11 @@ void SaveSlotsManager::FirstLoadHeadersBeforeTitlescreen() {
   }
 }
 
+std::optional<std::filesystem::path> SaveSlotsManager::TakeSetAsideStore() {
+  if (std::exchange(setAsideStoreTold_, true)) return std::nullopt;
+  return Services::GetStore().SetAsideFile();
+}
+
 void SaveSlotsManager::SaveHeaderAndChamber(bool saveHeader, bool saveChamber, std::string_view chamberId,
                                             std::string_view forceCurrentChamberId) {
   const std::optional<SaveSlotHeader> header = saveHeader ? HeaderFromGame(forceCurrentChamberId) : std::nullopt;

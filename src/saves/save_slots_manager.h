@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,9 +59,13 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   /// leaves the slot number, the adventure mode, the records and the settings alone.
   void ResetGameState();
   void UpdateHeaders();
+  /// Every read after the title's first, such as those after a cloud load or a recovery.
   void LoadHeaders();
-  /// Reads the headers and gives the title screen its artwork.
+  /// Reads the headers and gives the title screen its artwork: once per title, since each call adds one.
   void FirstLoadHeadersBeforeTitlescreen();
+
+  /// Where the unreadable records of an earlier run were put, the first time it is asked in a run; then nothing.
+  std::optional<std::filesystem::path> TakeSetAsideStore();
 
   /// Writes both records or neither. Play saves through `WorldGenerator::RememberWorldAsAChamberLow`.
   void SaveHeaderAndChamber(bool saveHeader, bool saveChamber, std::string_view chamberId,
@@ -112,6 +117,7 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   bool loadFromCloudInProgress_ = false;
   bool sendToCloudInProgress_ = false;
   CloudResult cloudProcessingResult_ = CloudResult::Success;
+  bool setAsideStoreTold_ = false;
 };
 
 }  // namespace grubbin

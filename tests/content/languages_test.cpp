@@ -8,6 +8,7 @@
 #include "core/global_settings.h"
 #include "core/texts_from_csv.h"
 #include "core/voice_over_from_xml.h"
+#include "economy/inventory_screen.h"
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -15,6 +16,7 @@
 #include "front_end/cutscenes/cutscene_player.h"
 #include "front_end/menu_adventures_screen.h"
 #include "front_end/menu_button.h"
+#include "front_end/menu_options_screen.h"
 #include "front_end/menu_scroll.h"
 #include "front_end/menu_slots_screen.h"
 #include "front_end/save_explanation.h"
@@ -143,13 +145,23 @@ TEST_P(Language, FitsTheAnswerButtons) {
 using LanguageInPlay = testing::TestWithParam<std::string_view>;
 
 TEST_P(LanguageInPlay, FitsTheMenus) {
-  Playtest game({.scene = "menu"});
+  PlaytestOptions options{.scene = "menu"};
+  options.services.cloud->signedIn = true;
+  options.services.store->setAsideFile = "/home/somebody-long-named/.local/share/grubbin/saves-damaged-12.db";
+  Playtest game(options);
   game.OpenMainMenu();
   GlobalSettings::SetLanguage(GetParam());
+
+  const auto settings = Titlescreen::Instance()->optionsScreenInstance;
+  settings->Show();
+  ExpectLabelsFit(*settings);
+  settings->Hide();
 
   const auto slots = MenuSlotsScreen::Instance();
   slots->Show(MenuSlotsScreen::Type::StartGame);
   game.Step();
+  ASSERT_TRUE(slots->IsPopupOpen()) << "The notice of the damaged store";
+  ExpectLabelsFit(*slots);
   slots->ShowPopup(1, MenuSlotsScreen::kClear, "");
   ExpectLabelsFit(*slots);
   ExpectFit(slots->popupText, {"menu_sendtocloud_popup", "menu_loadfromcloud_popup"});
@@ -166,6 +178,10 @@ TEST_P(LanguageInPlay, FitsThePopupsAndTheScreensOfDefeat) {
   popup->Show("popup_notenoughcoins_text", "popup_universal_accept", "popup_universal_cancel");
   ExpectLabelsFit(*popup);
   ExpectFit(popup->popupText, {"menu_popupreturntomenu_text"});
+  popup->Hide(false);
+  const auto settings = InventoryScreen::Instance()->optionsScreenInstance;
+  settings->Show();
+  ExpectLabelsFit(*settings);
   ExpectFit(YouGrubbindScreen::Instance()->youDiedRichText, {"grubbin_text"});
   ExpectFit(WheelOfFartuneScreen::Instance()->titleLabel, {"wheelscreen_title"});
   ExpectFit(WheelOfFartuneScreen::Instance()->descriptionLabel, {"wheelscreen_description"});

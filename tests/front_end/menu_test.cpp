@@ -105,6 +105,29 @@ TEST(Title, AStoredRefusalAndAnUnknownLanguageOpenItWithoutAQuestion) {
   EXPECT_THAT(TakeProblems(), testing::Each(HasSubstr("in language:xx is missing")));
 }
 
+TEST(Title, TheCogStaysOverEveryScreenButLeavesNoQuestionOfTheSlotsOpen) {
+  Playtest game({.scene = "menu"});
+  const auto cog = Title()->menuOptionsButton;
+  game.Run(1.5s);
+  EXPECT_FALSE(cog->IsVisible());
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonCredits);
+  game.Tap(cog);
+  ASSERT_TRUE(Options()->IsVisible());
+  game.Tap(Options()->buttonBackToMenu);
+  game.Tap(Title()->menuButtonStartButton);
+  EXPECT_TRUE(cog->IsVisible());
+
+  game.Tap(Slots()->buttonSaveToCloud);
+  ASSERT_TRUE(Slots()->IsPopupOpen());
+  game.Tap(cog);
+  EXPECT_FALSE(Options()->IsVisible());
+  game.Tap(ButtonIn<MenuButton_DeleteSlotCancel>(Slots()->popupObject));
+  game.Tap(cog);
+  EXPECT_TRUE(Options()->IsVisible());
+  EXPECT_FALSE(Slots()->buttonSlot[0]->IsVisible());
+}
+
 TEST(Slots, ASecondGameInheritsNothingAndTheFirstStillResumes) {
   Playtest game({.chamber = "arena", .squad = {kBasicPoop}});
   Player::CollectCoins(25);
@@ -161,6 +184,36 @@ TEST(Slots, HoldingOneAsksToDeleteItAndThatTouchCannotAnswer) {
   EXPECT_EQ(Stage::SceneName(), "menu");
   EXPECT_EQ(slot->emptyText->text, Localised("menu_slotempty"));
   EXPECT_EQ(slot->frameSpriteRenderers.at(0)->progress, 0);
+}
+
+TEST(Slots, ADamagedStoreIsToldOnceInThePlayersLanguageAndChangesNothing) {
+  PlaytestOptions options{.scene = "menu"};
+  options.services.store->committed["settings"] = "language=de\nadsConsent=1\n";
+  options.services.Restart();
+  options.services.store->setAsideFile = "/data/grubbin/saves-damaged-2.db";
+  Playtest game(options);
+  OpenMainMenu(game);
+  const auto records = game.Fakes().store->committed;
+  game.Tap(Title()->menuButtonStartButton);
+  ASSERT_TRUE(Slots()->IsPopupOpen());
+  EXPECT_EQ(Slots()->popupText->text,
+            TextsFromCSV::GetText("menu_savesdamaged", "de", true) + "\n/data/grubbin/\nsaves-damaged-2.db");
+  EXPECT_FALSE(Slots()->popupCancelButton->IsVisible());
+  EXPECT_NEAR(Playtest::PixelOf(Slots()->popupAcceptButton->GetNode()).x, 640, 0.01f);
+
+  game.Run(0.2s);
+  game.Tap(Slots()->popupAcceptButton);
+  EXPECT_FALSE(Slots()->IsPopupOpen());
+  game.Tap(Slots()->buttonBackToMenu);
+  game.Tap(Title()->menuButtonStartButton);
+  EXPECT_FALSE(Slots()->IsPopupOpen());
+  EXPECT_EQ(game.Fakes().store->committed, records);
+
+  game.Press(Playtest::PixelOf(Slots()->buttonSlot[0]->GetNode()));
+  ASSERT_TRUE(game.RunUntil([] { return Slots()->IsPopupOpen(); }, 4s));
+  EXPECT_TRUE(Slots()->popupCancelButton->IsVisible()) << "A question has both answers again.";
+  EXPECT_NEAR(Playtest::PixelOf(Slots()->popupAcceptButton->GetNode()).x,
+              2 * 640 - Playtest::PixelOf(Slots()->popupCancelButton->GetNode()).x, 0.01f);
 }
 
 TEST(Slots, AFinishedTransferSwitchesBothCloudButtonsOff) {

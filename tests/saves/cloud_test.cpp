@@ -1,4 +1,6 @@
+#include "core/animation_framework.h"
 #include "front_end/buttons/slot_buttons.h"
+#include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
 #include "interface/ingame_popup.h"
 #include "saves/cloud_transfer.h"
@@ -120,6 +122,20 @@ TEST(Cloud, RecoveryBringsBackTheWholeGameThatALoadReplaced) {
 
   CloudTransfer::RecoveryLocalFrom();
   EXPECT_THAT(receiver.Slots(), testing::IsSupersetOf(kHomeGame));
+}
+
+TEST(Cloud, RereadingTheSlotsLeavesTheTitleWithItsOneArtwork) {
+  CloudGame receiver(kHomeGame, kFarGame);
+  const auto artworks = [] {
+    return std::ssize(Titlescreen::Instance()->GetNode().GetComponentsInChildren<AnimationFramework>());
+  };
+  const auto before = artworks();
+  CloudTransfer::RecoveryLocalFrom();
+  receiver.cloud.failRead = {"slot1.b"};
+  EXPECT_EQ(receiver.Run(CloudTransfer::LoadFromCloudSequence), "(-2)");
+  receiver.cloud.failRead.clear();
+  Titlescreen::Instance()->slotsScreenInstance->FinishLoadFromCloudWith(true, "");
+  EXPECT_EQ(artworks(), before);
 }
 
 TEST(Cloud, TheNewerTimeStampWinsAConflict) {

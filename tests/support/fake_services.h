@@ -35,8 +35,12 @@ class Delay {
 class FakeStore final : public MemoryStore {
  public:
   bool Commit() override;
+  std::optional<std::filesystem::path> SetAsideFile() const override { return setAsideFile; }
   /// As quitting and starting again does: only what was committed is left.
-  void Restart() { records_ = committed; }
+  void Restart() {
+    records_ = committed;
+    setAsideFile.reset();
+  }
 
   Records committed;
   /// Counts the failed ones too.
@@ -44,6 +48,8 @@ class FakeStore final : public MemoryStore {
   bool failCommits = false;
   /// Fails the one commit that brings `commits` to this number.
   std::optional<int> failCommitNumber;
+  /// As if the records of the last run could not be read; until the next restart.
+  std::optional<std::filesystem::path> setAsideFile;
 };
 
 class FakeCloudSaves final : public CloudSaves {

@@ -11,7 +11,6 @@
 #include "engine/host/window.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/offscreen_view.h"
-#include "engine/services/services.h"
 
 namespace grubbin {
 namespace {
@@ -51,9 +50,6 @@ class WindowedRun {
         input_([this](Vec2 point) { return window_.ToScreen(point); }) {
     window_.SetIcon(Sprite(settings.icon));
     Audio::OpenSpeakers();
-    if (const auto& notice = Services::Notice()) {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, settings.title.c_str(), notice->c_str(), nullptr);
-    }
   }
 
   void Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class KeyValueStore {
 
   /// Stores all changes or none, even if the process is killed. After a failure they wait for the next commit.
   [[nodiscard]] virtual bool Commit() = 0;
+
+  /// Where the records of an earlier run were moved when they could not be read, so that this one began afresh.
+  virtual std::optional<std::filesystem::path> SetAsideFile() const { return std::nullopt; }
 };
 
 }  // namespace grubbin

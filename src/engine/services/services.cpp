@@ -35,13 +35,7 @@ void Services::OpenStore(const std::filesystem::path& folder) {
     set_.store = std::make_shared<MemoryStore>();
     return;
   }
-  const auto store = std::make_shared<SqliteStore>(folder);
-  if (const auto& setAside = store->SetAsideFile()) {
-    notice_ =
-        fmt::format("Your saved games could not be read, so the game starts afresh. The damaged file is kept as {}.",
-                    setAside->string());
-  }
-  set_.store = store;
+  set_.store = std::make_shared<SqliteStore>(folder);
 }
 
 void Services::Pump() {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/services/adverts.h"
 #include "engine/services/analytics.h"
 #include "engine/services/cloud_saves.h"
@@ -30,9 +27,6 @@ class Services {
   static ConnectionProbe& GetProbe() { return *Current().set_.probe; }
   static Desktop& GetDesktop() { return *Current().set_.desktop; }
 
-  /// What the host must tell the player at the start: that a damaged store was set aside, and where.
-  static const std::optional<std::string>& Notice() { return Current().notice_; }
-
   /// Once a frame: moves the services along and runs the completions that are due.
   void Pump();
 
@@ -41,7 +35,6 @@ class Services {
   void OpenStore(const std::filesystem::path& folder);
 
   ServiceSet set_;
-  std::optional<std::string> notice_;
 };
 
 }  // namespace grubbin

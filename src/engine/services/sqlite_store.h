@@ -19,8 +19,7 @@ class SqliteStore final : public MemoryStore {
   explicit SqliteStore(const std::filesystem::path& folder);
   ~SqliteStore() override;
 
-  /// Where a damaged file was moved to, if this store had to begin afresh.
-  const std::optional<std::filesystem::path>& SetAsideFile() const { return setAsideFile_; }
+  std::optional<std::filesystem::path> SetAsideFile() const override { return setAsideFile_; }
 
   void Set(const std::string& key, std::string value) override;
   void Delete(const std::string& key) override;

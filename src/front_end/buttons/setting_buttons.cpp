@@ -38,6 +38,7 @@ bool MenuButton_SoundVolume::OnMenuButtonVisible(bool) {
 }
 
 void MenuButton_SoundVolume::OnMenuButtonUpdate() {
+  // Any release ends the drag: waiting for one over this slider would leave the other locked.
   if (!InputManager::Instance()->GetClick()) EndDrag();
   const auto focus = *MenuButtonSwitcher::selectedMenuButton;
   consolesIconsObject->SetActive(InputManager::IsPad() && focus && focus->myMenuButton == this);
@@ -76,6 +77,7 @@ void MenuButton_SoundVolume::SetVolume(float volume) {
   if (type == Type::Music) GlobalSettings::SetMusicVolume(Clamp01(volume));
   if (type == Type::Sound) GlobalSettings::SetSoundsVolume(Clamp01(volume));
   PlaceMarker();
+  // The pad's steps too, or a volume set with the triggers alone would be gone at the next start.
   myOptionsScreen->PostponeSaveSettings();
 }
 
@@ -160,6 +162,7 @@ void MenuButton_AdsTrackingToggle::OnMenuButtonUpdate() { toggleOffSpriteRendere
 Sequence MenuButton_AdsTrackingToggle::OnClickUp() {
   RewardedAd::SetUserConsent(!HasConsented(), true);
   FakePrefs::Save();
+  // Only a settings save writes the choice into its record; without one it would not outlast the run.
   myOptionsScreen->PostponeSaveSettings();
   OnMenuButtonUpdate();
   co_return;

@@ -20,6 +20,8 @@ Sequence MenuButton_StartGame::OnClickUp() {
 
 Sequence MenuButton_Options::OnClickUp() {
   const auto title = Titlescreen::Instance();
+  // The title's cog stays over the slots, which must not be left with a question or a transfer open.
+  if (title->slotsScreenInstance->IsBusy()) co_return;
   title->HideScreens();
   title->MakeRoomFor(*title->optionsScreenInstance);
   title->optionsScreenInstance->Show();

@@ -130,7 +130,7 @@ TEST(SqliteStore, AFullDiskFailsTheCommitAndTheNextOneMakesUpForIt) {
   EXPECT_EQ(WholeSaveIn(folder.Path()), 6);
 }
 
-TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameAndThePlayerIsTold) {
+TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameThatTheStoreTells) {
   const TempFolder folder;
   {
     SqliteStore store(folder.Path());
@@ -147,14 +147,14 @@ TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameAndThePlayerIsTold) {
   for (int i = 0; i < std::ssize(damages); ++i) {
     folder.Write(SqliteStore::kFileName, damages[i]);
     const Services services({.dataFolder = folder.Path()});
-    EXPECT_THAT(Services::Notice(), testing::Optional(HasSubstr(keptAs(i))));
+    EXPECT_EQ(Services::GetStore().SetAsideFile(), keptAs(i));
     EXPECT_TRUE(Services::GetStore().Keys().empty());
     EXPECT_TRUE(CommitSave(Services::GetStore(), i));
   }
   for (int i = 0; i < std::ssize(damages); ++i) EXPECT_TRUE(ContentsOf(keptAs(i)) == damages[i]) << i;
 
   const Services services({.dataFolder = folder.Path()});
-  EXPECT_EQ(Services::Notice(), std::nullopt);
+  EXPECT_EQ(Services::GetStore().SetAsideFile(), std::nullopt);
   EXPECT_EQ(Services::GetStore().Get("save"), "2");
 }
 
