@@ -34,6 +34,7 @@ class InputManagerTouch final : public InputManagerExtension {
   Vec2 GetJoystickStartPosition() { return GetTouchJoystickStartPosition(); }
   Vec2 GetJoystickPosition() const { return joystickTouchPosition_.value_or(Vec2()); }
   int GetJoystickTouchesCount() const { return joystickTouchPosition_ ? 1 : 0; }
+  int GetTapCounter() const { return tapCounter_; }
 
  private:
   static constexpr int kNoFinger = -1;
