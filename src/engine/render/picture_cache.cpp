@@ -1,5 +1,7 @@
 #include "engine/render/picture_cache.h"
 
+#include <algorithm>
+
 #include "engine/render/picture.h"
 
 namespace grubbin {
@@ -25,6 +27,14 @@ constexpr int kMaxLevel = 3;
 constexpr float kLargestEnlarged = 1536;
 constexpr float kLargestSide = 2560;
 
+constexpr std::size_t kBytesPerTexel = 4;
+
+std::vector<const PictureCache*> liveCaches;
+
+std::size_t BytesOf(const GlTexture& texture) {
+  return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
+}
+
 int LevelFor(float scale, float sidePixels) {
   int level = 0;
   for (; scale < kSmallestPlainScale && level > kMinLevel; scale *= 2) --level;
@@ -36,6 +46,31 @@ int LevelFor(float scale, float sidePixels) {
 }
 
 }  // namespace
+
+PictureCache::Usage PictureCache::TotalUsage() {
+  Usage usage;
+  for (const PictureCache* cache : liveCaches) cache->AddUsage(usage);
+  return usage;
+}
+
+PictureCache::PictureCache() { liveCaches.push_back(this); }
+
+PictureCache::~PictureCache() { std::erase(liveCaches, this); }
+
+void PictureCache::AddUsage(Usage& usage) const {
+  usage.pages += static_cast<int>(pages_.size());
+  usage.pageBytes += pages_.size() * kPageSize * kPageSize * kBytesPerTexel;
+  for (const Shelf& shelf : shelves_) usage.filledBytes += std::size_t(shelf.filled) * shelf.height * kBytesPerTexel;
+  for (const auto& [key, drawing] : drawings_) {
+    if (!drawing.ownTexture) continue;
+    ++usage.drawings;
+    usage.drawingBytes += BytesOf(*drawing.ownTexture);
+  }
+  for (const auto& [image, upload] : uploads_) {
+    ++usage.uploads;
+    usage.uploadBytes += BytesOf(*upload.texture);
+  }
+}
 
 void PictureCache::BeginFrame(float screenDensity) {
   const float steps = std::max(std::round(screenDensity * kOversampling / kDensityStep), 1.0f);

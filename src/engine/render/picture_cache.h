@@ -16,6 +16,24 @@ class Picture;
 /// themselves. A drawing that is shown much larger or smaller than it was drawn gets a second copy of a fitting size.
 class PictureCache {
  public:
+  /// What the caches of the process hold on the graphics card, in bytes.
+  struct Usage {
+    int pages = 0;
+    std::size_t pageBytes = 0;
+    /// The part of the pages that pictures cover.
+    std::size_t filledBytes = 0;
+    int drawings = 0;
+    std::size_t drawingBytes = 0;
+    int uploads = 0;
+    std::size_t uploadBytes = 0;
+  };
+  static Usage TotalUsage();
+
+  PictureCache();
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
   struct Placement {
     unsigned texture = 0;
     /// An area of the picture in units, and where it lies in the texture.
@@ -54,6 +72,7 @@ class PictureCache {
   Drawing Rasterise(const Picture& picture, int level);
   Shelf& ShelfFor(int width, int height);
   void DropAtlas();
+  void AddUsage(Usage& usage) const;
 
   float density_ = 0;
   /// By picture and level, where each level doubles the density.
