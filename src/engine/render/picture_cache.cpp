@@ -7,6 +7,7 @@
 namespace grubbin {
 namespace {
 
+// Lower pages would leave less of the last one empty, but every page more splits the frame into more draws.
 constexpr int kPageSize = 2048;
 constexpr std::size_t kPagesKept = 2;
 constexpr int kShelfStep = 16;
@@ -59,7 +60,7 @@ PictureCache::~PictureCache() { std::erase(liveCaches, this); }
 
 void PictureCache::AddUsage(Usage& usage) const {
   usage.pages += static_cast<int>(pages_.size());
-  usage.pageBytes += pages_.size() * kPageSize * kPageSize * kBytesPerTexel;
+  for (const Page& page : pages_) usage.pageBytes += BytesOf(*page.texture);
   for (const Shelf& shelf : shelves_) usage.filledBytes += std::size_t(shelf.filled) * shelf.height * kBytesPerTexel;
   for (const auto& [key, drawing] : drawings_) {
     if (!drawing.ownTexture) continue;
@@ -89,11 +90,30 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  const int level = LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
+  const int level = LevelOf(picture, scale);
   auto found = drawings_.find({&picture, level});
   if (found == drawings_.end()) found = drawings_.emplace(std::pair(&picture, level), Rasterise(picture, level)).first;
   found->second.used = true;
   return found->second.placement;
+}
+
+void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
+  // By height, then in the order asked, so that the atlas is laid out the same in every run.
+  std::vector<std::pair<int, std::size_t>> order;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& picture = *pictures[i];
+    const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
+    order.emplace_back(drawing ? -RasterOf(picture, LevelOf(picture, 1)).pixels.y : 0, i);
+  }
+  std::ranges::sort(order);
+  sortedBatch_ = true;
+  for (const auto& [height, i] : order) Place(*pictures[i], 1);
+  sortedBatch_ = false;
+}
+
+int PictureCache::LevelOf(const Picture& picture, float scale) const {
+  const Vec2 size = picture.Bounds().Size();
+  return LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
 }
 
 PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect bounds) {
@@ -103,14 +123,18 @@ PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect 
   return {upload.texture->Id(), bounds, {Vec2(0), Vec2(1)}};
 }
 
-PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
+PictureCache::Raster PictureCache::RasterOf(const Picture& picture, int level) const {
   Rect area = picture.Bounds();
   const Vec2 size = area.Size();
   const float density =
       std::min(std::ldexp(density_ * picture.Hints().density, level), kLargestSide / std::max(size.x, size.y));
   // A frame is filled exactly, so that tiles meet. Ink gets a clear margin, which keeps its edges smooth.
   if (!picture.Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
-  const Vec2i pixels(glm::max(glm::round(area.Size() * density), 1.0f));
+  return {area, Vec2i(glm::max(glm::round(area.Size() * density), 1.0f))};
+}
+
+PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
+  const auto [area, pixels] = RasterOf(picture, level);
   const Image image = picture.Rasterise(area, pixels.x, pixels.y);
 
   if (std::max(pixels.x, pixels.y) > kLargestInAtlas) {
@@ -134,12 +158,22 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
     const bool snug = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
     if (snug && shelf.filled + width <= kPageSize) return shelf;
   }
-  int y = shelves_.empty() ? kPageSize : shelves_.back().y + shelves_.back().height;
-  if (y + shelfHeight > kPageSize) {
-    pages_.push_back(std::make_unique<GlTexture>(kPageSize, kPageSize));
-    y = 0;
+  // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
+  if (sortedBatch_ && !shelves_.empty()) {
+    Shelf& newest = shelves_[newestShelf_];
+    if (newest.height >= shelfHeight && newest.filled + width <= kPageSize) return newest;
   }
-  return shelves_.emplace_back(Shelf{pages_.back().get(), y, shelfHeight});
+  // A low shelf may still fit under the last shelf of an earlier page.
+  auto page =
+      std::ranges::find_if(pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= kPageSize; });
+  if (page == pages_.end()) {
+    pages_.push_back({std::make_unique<GlTexture>(kPageSize, kPageSize)});
+    page = std::prev(pages_.end());
+  }
+  newestShelf_ = shelves_.size();
+  shelves_.push_back(Shelf{page->texture.get(), page->used, shelfHeight});
+  page->used += shelfHeight;
+  return shelves_.back();
 }
 
 void PictureCache::ReleaseUnused() {

@@ -48,6 +48,8 @@ class PictureCache {
 
   /// None for a picture with nothing in it.
   std::optional<Placement> Place(const Picture& picture, float scale);
+  /// Places pictures at scale 1, the tallest first, which packs them tighter than one by one.
+  void Preload(const std::vector<const Picture*>& pictures);
   /// Drops the large drawings that have not been placed since the last call, and the atlas once it has grown too big.
   void ReleaseUnused();
 
@@ -61,6 +63,11 @@ class PictureCache {
     std::weak_ptr<const Image> source;
     std::unique_ptr<GlTexture> texture;
   };
+  struct Page {
+    std::unique_ptr<GlTexture> texture;
+    /// The rows that shelves take, from the bottom.
+    int used = 0;
+  };
   struct Shelf {
     GlTexture* page;
     int y;
@@ -68,7 +75,15 @@ class PictureCache {
     int filled = 0;
   };
 
+  /// Where a drawing's pixels lie in units, and how many there are.
+  struct Raster {
+    Rect area;
+    Vec2i pixels;
+  };
+
   Placement PlaceTexture(const Texture& texture, Rect bounds);
+  int LevelOf(const Picture& picture, float scale) const;
+  Raster RasterOf(const Picture& picture, int level) const;
   Drawing Rasterise(const Picture& picture, int level);
   Shelf& ShelfFor(int width, int height);
   void DropAtlas();
@@ -78,8 +93,10 @@ class PictureCache {
   /// By picture and level, where each level doubles the density.
   std::map<std::pair<const Picture*, int>, Drawing> drawings_;
   std::unordered_map<const Image*, Upload> uploads_;
-  std::vector<std::unique_ptr<GlTexture>> pages_;
+  std::vector<Page> pages_;
   std::vector<Shelf> shelves_;
+  std::size_t newestShelf_ = 0;
+  bool sortedBatch_ = false;
 };
 
 }  // namespace grubbin
