@@ -9,7 +9,9 @@ namespace {
 
 // Lower pages would leave less of the last one empty, but every page more splits the frame into more draws.
 constexpr int kPageSize = 2048;
-constexpr std::size_t kPagesKept = 2;
+// The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
+// pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
+constexpr std::size_t kMostPages = 2;
 constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
@@ -177,7 +179,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
 }
 
 void PictureCache::ReleaseUnused() {
-  if (pages_.size() > kPagesKept) DropAtlas();
+  if (pages_.size() >= kMostPages) DropAtlas();
   std::erase_if(drawings_, [](const auto& entry) { return entry.second.ownTexture && !entry.second.used; });
   for (auto& [key, drawing] : drawings_) drawing.used = false;
 }

@@ -50,7 +50,7 @@ class PictureCache {
   std::optional<Placement> Place(const Picture& picture, float scale);
   /// Places pictures at scale 1, the tallest first, which packs them tighter than one by one.
   void Preload(const std::vector<const Picture*>& pictures);
-  /// Drops the large drawings that have not been placed since the last call, and the atlas once it has grown too big.
+  /// Drops the large drawings that have not been placed since the last call, and the atlas once it is full.
   void ReleaseUnused();
 
  private:
