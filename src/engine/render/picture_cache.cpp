@@ -92,7 +92,9 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  const int level = LevelOf(picture, scale);
+  int level = LevelOf(picture, scale);
+  // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
+  if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
   auto found = drawings_.find({&picture, level});
   if (found == drawings_.end()) found = drawings_.emplace(std::pair(&picture, level), Rasterise(picture, level)).first;
   found->second.used = true;
@@ -138,11 +140,12 @@ PictureCache::Raster PictureCache::RasterOf(const Picture& picture, int level) c
 PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
   const auto [area, pixels] = RasterOf(picture, level);
   const Image image = picture.Rasterise(area, pixels.x, pixels.y);
+  const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 
   if (std::max(pixels.x, pixels.y) > kLargestInAtlas) {
     auto texture = std::make_unique<GlTexture>(image);
     const Placement placement{texture->Id(), area, {Vec2(0), Vec2(1)}};
-    return {placement, std::move(texture)};
+    return {placement, std::move(texture), true, uniform};
   }
 
   // The repeated rim is what filtering reads at the edge, in place of a neighbour in the atlas.
@@ -151,7 +154,10 @@ PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level)
   shelf.page->Write(padded, shelf.filled, shelf.y);
   const Vec2 corner(shelf.filled + 1, shelf.y + 1);
   shelf.filled += padded.Width();
-  return {{shelf.page->Id(), area, {corner / float{kPageSize}, (corner + Vec2(pixels)) / float{kPageSize}}}};
+  return {{shelf.page->Id(), area, {corner / float{kPageSize}, (corner + Vec2(pixels)) / float{kPageSize}}},
+          nullptr,
+          true,
+          uniform};
 }
 
 PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {

@@ -58,6 +58,8 @@ class PictureCache {
     Placement placement;
     std::unique_ptr<GlTexture> ownTexture;
     bool used = true;
+    /// Every pixel of one colour.
+    bool uniform = false;
   };
   struct Upload {
     std::weak_ptr<const Image> source;
