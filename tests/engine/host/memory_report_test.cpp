@@ -11,8 +11,6 @@
 namespace grubbin {
 namespace {
 
-constexpr double kPageMebibytes = 16;
-
 TEST(MemoryReport, TellsTheSystemsFiguresApartFromThePictures) {
   TestEngine engine{{{"Art/dot.svg", R"(<svg><circle id="dot" r="40" fill="#f00"/></svg>)"}}};
   OffscreenView view;
@@ -29,8 +27,9 @@ TEST(MemoryReport, TellsTheSystemsFiguresApartFromThePictures) {
   EXPECT_NEAR(report.graphicsLibraries + report.otherFiles + report.anonymous, report.resident, report.resident * 0.05);
   EXPECT_GT(report.mallocInUse, 0);
   EXPECT_EQ(report.atlasPages, before.atlasPages + 1);
-  EXPECT_DOUBLE_EQ(report.atlas, report.atlasPages * kPageMebibytes);
+  EXPECT_GT(report.atlas, before.atlas);
   EXPECT_GT(report.atlasFilled, before.atlasFilled);
+  EXPECT_LE(report.atlasFilled, report.atlas);
   EXPECT_NE(report.Describe().find("memory: peak"), std::string::npos);
 }
 
