@@ -1,9 +1,7 @@
 // The real game, timed. docs/performance.md has the goals and the last figures.
-#include <fstream>
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "engine/host/memory_report.h"
 #include "engine/render/offscreen_view.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
@@ -108,28 +106,28 @@ void ChamberChange(benchmark::State& state) {
   for (auto _ : state) ChangeChamber(game, largest);
 }
 
-double ResidentMebibytes() {
-  long pages = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-/// Goes round and round the campaign, drawing each chamber. Memory must stay where the first rounds left it.
+/// Goes round and round the campaign, drawing each chamber. Memory must stay where the first rounds left it. Beside
+/// the peak it gives the parts of the resident set at the peak.
 void ChamberTour(benchmark::State& state) {
   Playtest game({.chamber = "arena"});
   const std::vector<std::string> chambers = CampaignChambers();
   OffscreenView view;
   std::size_t changes = 0;
-  double most = 0;
+  MemoryReport most;
   for (auto _ : state) {
     ChangeChamber(game, chambers[changes++ % chambers.size()]);
     view.Draw(Screen::Width(), Screen::Height());
     game.Log().lines.clear();
-    most = std::max(most, ResidentMebibytes());
-    if (changes == 2 * chambers.size()) state.counters["MiBInTwoRounds"] = most;
+    if (MemoryReport now = MemoryReport::Take(); now.resident > most.resident) most = now;
+    if (changes == 2 * chambers.size()) state.counters["MiBInTwoRounds"] = most.resident;
   }
-  state.counters["MiBAtMost"] = most;
+  state.counters["MiBAtMost"] = most.resident;
+  state.counters["GraphicsLibraries"] = most.graphicsLibraries;
+  state.counters["Atlas"] = most.atlas;
+  state.counters["AtlasFilled"] = most.atlasFilled;
+  state.counters["Drawings"] = most.drawingTextures;
+  state.counters["RunTimeTextures"] = most.uploadTextures + most.texturePixels;
+  state.counters["MallocInUse"] = most.mallocInUse;
 }
 
 void PathSearch(benchmark::State& state) {

@@ -58,6 +58,7 @@ void AddDeveloperOptions(CLI::App& app, Options& options) {
       ->type_name("N")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
   app.add_option("--screenshot", options.host.screenshot, "Save the last frame as a PNG")->type_name("FILE");
+  app.add_flag("--memory", options.host.reportMemory, "Print where the memory went at the end");
 
   CLI::Option* dev = app.add_flag("--dev", options.engine.launch.developer, "Developer keys, and saves of their own");
   CLI::Option* scene = app.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME")->needs(dev);

@@ -55,6 +55,8 @@ void Audio::SetSuspended(bool suspended) {
   if (state->device && !state->isLoopback) state->device->SetSuspended(suspended);
 }
 
+std::size_t Audio::DecodedBytes() { return state->device ? state->device->DecodedBytes() : 0; }
+
 void Audio::Prepare(const AudioClip& clip) { state->unprepared.push_back(clip); }
 
 void Audio::Begin(AudioSource& source) { state->playbacks.emplace_back(source); }

@@ -23,6 +23,8 @@ class Audio {
   static void Update();
   /// For while no frames run, so that the device does not play on ahead of the frame clock.
   static void SetSuspended(bool suspended);
+  /// What the decoded short clips take, in bytes; none without a device.
+  static std::size_t DecodedBytes();
 
  private:
   friend class AudioClip;

@@ -31,17 +31,21 @@ class Buffer {
 
   ALuint Id() const { return id_; }
 
+  std::size_t Bytes() const { return bytes_; }
+
   // False at the end of the file.
   bool Fill(SoundFile& file, std::int64_t frames) {
     const std::vector<std::int16_t> samples = file.Read(frames);
     if (samples.empty()) return false;
+    bytes_ = std::span(samples).size_bytes();
     alBufferData(id_, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), file.Rate());
+                 static_cast<ALsizei>(bytes_), file.Rate());
     return true;
   }
 
  private:
   ALuint id_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 // The distance roll-off is already in the gain, so a source only ever moves on a unit circle around the ears.
@@ -205,6 +209,12 @@ class OpenAlDevice final : public AudioDevice {
   }
 
   void SetSuspended(bool suspended) override { (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_.get()); }
+
+  std::size_t DecodedBytes() const override {
+    std::size_t bytes = 0;
+    for (const auto& [name, buffer] : decoded_) bytes += buffer.Bytes();
+    return bytes;
+  }
 
   std::vector<Vec2> Record(int samples) override {
     std::vector<Vec2> recording(samples);

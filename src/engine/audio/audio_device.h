@@ -43,6 +43,8 @@ class AudioDevice {
   virtual std::unique_ptr<Voice> LendVoice(const AudioClip& clip, float startTime) = 0;
 
   virtual void SetSuspended(bool suspended) = 0;
+  /// What the decoded short clips take, in bytes.
+  virtual std::size_t DecodedBytes() const = 0;
   /// The next samples of a loop-back device, with x the left channel and y the right.
   virtual std::vector<Vec2> Record(int samples) = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/host/engine.h"
 #include "engine/host/frame_pacer.h"
+#include "engine/host/memory_report.h"
 #include "engine/host/window.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/offscreen_view.h"
@@ -29,6 +30,11 @@ bool GoesOn(const HostSettings& settings) {
   return !quitAsked && (!settings.frames || Time::Frame() < *settings.frames);
 }
 
+// While the pictures are still held.
+void ReportMemoryAtEnd(const HostSettings& settings) {
+  if (settings.reportMemory) fmt::print("{}", MemoryReport::Take().Describe());
+}
+
 bool IsFullscreenKey(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
 }
@@ -39,6 +45,7 @@ void RunHeadless(Engine& engine, const HostSettings& settings) {
   engine.NotifyAppPause(true);
   if (!settings.screenshot.empty())
     OffscreenView().Photograph(settings.width, settings.height).SavePng(settings.screenshot);
+  ReportMemoryAtEnd(settings);
 }
 
 class WindowedRun {
@@ -67,6 +74,7 @@ class WindowedRun {
     }
     engine_.NotifyAppPause(true);
     if (!settings_.screenshot.empty()) window_.Photograph().SavePng(settings_.screenshot);
+    ReportMemoryAtEnd(settings_);
   }
 
  private:

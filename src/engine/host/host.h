@@ -23,6 +23,8 @@ struct HostSettings {
   std::optional<int> frames;
   /// Where the last frame is saved as a PNG, if anywhere.
   std::filesystem::path screenshot;
+  /// Prints where the memory went when the run ends.
+  bool reportMemory = false;
 };
 
 /// Runs the engine's frames until the player or a signal ends the run, and raises the app-pause notification before it

@@ -113,7 +113,7 @@ void Painter::PreparePictures(float screenDensity) {
     pictures_.ReleaseUnused();
     for (const Ref<Node>& node : Stage::TopNodes()) PreloadPictures(*node);
   }
-  for (const Picture* picture : Picture::TakePreloadRequests()) pictures_.Place(*picture, 1);
+  pictures_.Preload(Picture::TakePreloadRequests());
   if (newScene) Picture::RestFiles();
 }
 

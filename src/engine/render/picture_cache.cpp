@@ -1,12 +1,17 @@
 #include "engine/render/picture_cache.h"
 
+#include <algorithm>
+
 #include "engine/render/picture.h"
 
 namespace grubbin {
 namespace {
 
+// Lower pages would leave less of the last one empty, but every page more splits the frame into more draws.
 constexpr int kPageSize = 2048;
-constexpr std::size_t kPagesKept = 2;
+// The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
+// pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
+constexpr std::size_t kMostPages = 2;
 constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
@@ -25,6 +30,14 @@ constexpr int kMaxLevel = 3;
 constexpr float kLargestEnlarged = 1536;
 constexpr float kLargestSide = 2560;
 
+constexpr std::size_t kBytesPerTexel = 4;
+
+std::vector<const PictureCache*> liveCaches;
+
+std::size_t BytesOf(const GlTexture& texture) {
+  return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
+}
+
 int LevelFor(float scale, float sidePixels) {
   int level = 0;
   for (; scale < kSmallestPlainScale && level > kMinLevel; scale *= 2) --level;
@@ -36,6 +49,31 @@ int LevelFor(float scale, float sidePixels) {
 }
 
 }  // namespace
+
+PictureCache::Usage PictureCache::TotalUsage() {
+  Usage usage;
+  for (const PictureCache* cache : liveCaches) cache->AddUsage(usage);
+  return usage;
+}
+
+PictureCache::PictureCache() { liveCaches.push_back(this); }
+
+PictureCache::~PictureCache() { std::erase(liveCaches, this); }
+
+void PictureCache::AddUsage(Usage& usage) const {
+  usage.pages += static_cast<int>(pages_.size());
+  for (const Page& page : pages_) usage.pageBytes += BytesOf(*page.texture);
+  for (const Shelf& shelf : shelves_) usage.filledBytes += std::size_t(shelf.filled) * shelf.height * kBytesPerTexel;
+  for (const auto& [key, drawing] : drawings_) {
+    if (!drawing.ownTexture) continue;
+    ++usage.drawings;
+    usage.drawingBytes += BytesOf(*drawing.ownTexture);
+  }
+  for (const auto& [image, upload] : uploads_) {
+    ++usage.uploads;
+    usage.uploadBytes += BytesOf(*upload.texture);
+  }
+}
 
 void PictureCache::BeginFrame(float screenDensity) {
   const float steps = std::max(std::round(screenDensity * kOversampling / kDensityStep), 1.0f);
@@ -54,11 +92,32 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  const int level = LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
+  int level = LevelOf(picture, scale);
+  // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
+  if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
   auto found = drawings_.find({&picture, level});
   if (found == drawings_.end()) found = drawings_.emplace(std::pair(&picture, level), Rasterise(picture, level)).first;
   found->second.used = true;
   return found->second.placement;
+}
+
+void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
+  // By height, then in the order asked, so that the atlas is laid out the same in every run.
+  std::vector<std::pair<int, std::size_t>> order;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& picture = *pictures[i];
+    const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
+    order.emplace_back(drawing ? -RasterOf(picture, LevelOf(picture, 1)).pixels.y : 0, i);
+  }
+  std::ranges::sort(order);
+  sortedBatch_ = true;
+  for (const auto& [height, i] : order) Place(*pictures[i], 1);
+  sortedBatch_ = false;
+}
+
+int PictureCache::LevelOf(const Picture& picture, float scale) const {
+  const Vec2 size = picture.Bounds().Size();
+  return LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
 }
 
 PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect bounds) {
@@ -68,20 +127,25 @@ PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect 
   return {upload.texture->Id(), bounds, {Vec2(0), Vec2(1)}};
 }
 
-PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
+PictureCache::Raster PictureCache::RasterOf(const Picture& picture, int level) const {
   Rect area = picture.Bounds();
   const Vec2 size = area.Size();
   const float density =
       std::min(std::ldexp(density_ * picture.Hints().density, level), kLargestSide / std::max(size.x, size.y));
   // A frame is filled exactly, so that tiles meet. Ink gets a clear margin, which keeps its edges smooth.
   if (!picture.Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
-  const Vec2i pixels(glm::max(glm::round(area.Size() * density), 1.0f));
+  return {area, Vec2i(glm::max(glm::round(area.Size() * density), 1.0f))};
+}
+
+PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
+  const auto [area, pixels] = RasterOf(picture, level);
   const Image image = picture.Rasterise(area, pixels.x, pixels.y);
+  const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 
   if (std::max(pixels.x, pixels.y) > kLargestInAtlas) {
     auto texture = std::make_unique<GlTexture>(image);
     const Placement placement{texture->Id(), area, {Vec2(0), Vec2(1)}};
-    return {placement, std::move(texture)};
+    return {placement, std::move(texture), true, uniform};
   }
 
   // The repeated rim is what filtering reads at the edge, in place of a neighbour in the atlas.
@@ -90,7 +154,10 @@ PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level)
   shelf.page->Write(padded, shelf.filled, shelf.y);
   const Vec2 corner(shelf.filled + 1, shelf.y + 1);
   shelf.filled += padded.Width();
-  return {{shelf.page->Id(), area, {corner / float{kPageSize}, (corner + Vec2(pixels)) / float{kPageSize}}}};
+  return {{shelf.page->Id(), area, {corner / float{kPageSize}, (corner + Vec2(pixels)) / float{kPageSize}}},
+          nullptr,
+          true,
+          uniform};
 }
 
 PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
@@ -99,16 +166,26 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
     const bool snug = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
     if (snug && shelf.filled + width <= kPageSize) return shelf;
   }
-  int y = shelves_.empty() ? kPageSize : shelves_.back().y + shelves_.back().height;
-  if (y + shelfHeight > kPageSize) {
-    pages_.push_back(std::make_unique<GlTexture>(kPageSize, kPageSize));
-    y = 0;
+  // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
+  if (sortedBatch_ && !shelves_.empty()) {
+    Shelf& newest = shelves_[newestShelf_];
+    if (newest.height >= shelfHeight && newest.filled + width <= kPageSize) return newest;
   }
-  return shelves_.emplace_back(Shelf{pages_.back().get(), y, shelfHeight});
+  // A low shelf may still fit under the last shelf of an earlier page.
+  auto page =
+      std::ranges::find_if(pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= kPageSize; });
+  if (page == pages_.end()) {
+    pages_.push_back({std::make_unique<GlTexture>(kPageSize, kPageSize)});
+    page = std::prev(pages_.end());
+  }
+  newestShelf_ = shelves_.size();
+  shelves_.push_back(Shelf{page->texture.get(), page->used, shelfHeight});
+  page->used += shelfHeight;
+  return shelves_.back();
 }
 
 void PictureCache::ReleaseUnused() {
-  if (pages_.size() > kPagesKept) DropAtlas();
+  if (pages_.size() >= kMostPages) DropAtlas();
   std::erase_if(drawings_, [](const auto& entry) { return entry.second.ownTexture && !entry.second.used; });
   for (auto& [key, drawing] : drawings_) drawing.used = false;
 }

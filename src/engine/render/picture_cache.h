@@ -16,6 +16,24 @@ class Picture;
 /// themselves. A drawing that is shown much larger or smaller than it was drawn gets a second copy of a fitting size.
 class PictureCache {
  public:
+  /// What the caches of the process hold on the graphics card, in bytes.
+  struct Usage {
+    int pages = 0;
+    std::size_t pageBytes = 0;
+    /// The part of the pages that pictures cover.
+    std::size_t filledBytes = 0;
+    int drawings = 0;
+    std::size_t drawingBytes = 0;
+    int uploads = 0;
+    std::size_t uploadBytes = 0;
+  };
+  static Usage TotalUsage();
+
+  PictureCache();
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
   struct Placement {
     unsigned texture = 0;
     /// An area of the picture in units, and where it lies in the texture.
@@ -30,7 +48,9 @@ class PictureCache {
 
   /// None for a picture with nothing in it.
   std::optional<Placement> Place(const Picture& picture, float scale);
-  /// Drops the large drawings that have not been placed since the last call, and the atlas once it has grown too big.
+  /// Places pictures at scale 1, the tallest first, which packs them tighter than one by one.
+  void Preload(const std::vector<const Picture*>& pictures);
+  /// Drops the large drawings that have not been placed since the last call, and the atlas once it is full.
   void ReleaseUnused();
 
  private:
@@ -38,10 +58,17 @@ class PictureCache {
     Placement placement;
     std::unique_ptr<GlTexture> ownTexture;
     bool used = true;
+    /// Every pixel of one colour.
+    bool uniform = false;
   };
   struct Upload {
     std::weak_ptr<const Image> source;
     std::unique_ptr<GlTexture> texture;
+  };
+  struct Page {
+    std::unique_ptr<GlTexture> texture;
+    /// The rows that shelves take, from the bottom.
+    int used = 0;
   };
   struct Shelf {
     GlTexture* page;
@@ -50,17 +77,28 @@ class PictureCache {
     int filled = 0;
   };
 
+  /// Where a drawing's pixels lie in units, and how many there are.
+  struct Raster {
+    Rect area;
+    Vec2i pixels;
+  };
+
   Placement PlaceTexture(const Texture& texture, Rect bounds);
+  int LevelOf(const Picture& picture, float scale) const;
+  Raster RasterOf(const Picture& picture, int level) const;
   Drawing Rasterise(const Picture& picture, int level);
   Shelf& ShelfFor(int width, int height);
   void DropAtlas();
+  void AddUsage(Usage& usage) const;
 
   float density_ = 0;
   /// By picture and level, where each level doubles the density.
   std::map<std::pair<const Picture*, int>, Drawing> drawings_;
   std::unordered_map<const Image*, Upload> uploads_;
-  std::vector<std::unique_ptr<GlTexture>> pages_;
+  std::vector<Page> pages_;
   std::vector<Shelf> shelves_;
+  std::size_t newestShelf_ = 0;
+  bool sortedBatch_ = false;
 };
 
 }  // namespace grubbin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/render/image.h"
@@ -14,7 +15,10 @@ class Texture {
  public:
   Texture() = default;
   explicit Texture(Image image, TextureFilter filter = TextureFilter::Smooth)
-      : image_(std::make_shared<const Image>(std::move(image))), filter_(filter) {}
+      : image_(Counted(std::move(image))), filter_(filter) {}
+
+  /// The bytes of pixels that the textures of the process hold in memory.
+  static std::size_t LiveBytes() { return liveBytes_; }
 
   explicit operator bool() const { return image_ != nullptr; }
   int Width() const { return image_ ? image_->Width() : 0; }
@@ -24,6 +28,21 @@ class Texture {
   const std::shared_ptr<const Image>& Pixels() const { return image_; }
 
  private:
+  struct CountedImage {
+    explicit CountedImage(Image pixels) : image(std::move(pixels)) { liveBytes_ += image.Pixels().size_bytes(); }
+    CountedImage(const CountedImage&) = delete;
+    CountedImage& operator=(const CountedImage&) = delete;
+    ~CountedImage() { liveBytes_ -= image.Pixels().size_bytes(); }
+    Image image;
+  };
+
+  static std::shared_ptr<const Image> Counted(Image image) {
+    auto counted = std::make_shared<const CountedImage>(std::move(image));
+    return {counted, &counted->image};
+  }
+
+  static inline std::atomic<std::size_t> liveBytes_ = 0;
+
   std::shared_ptr<const Image> image_;
   TextureFilter filter_ = TextureFilter::Smooth;
 };

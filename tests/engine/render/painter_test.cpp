@@ -5,6 +5,7 @@
 #include "engine/render/clip_rect.h"
 #include "engine/render/lighting.h"
 #include "engine/render/offscreen_view.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
 #include "support/test_engine.h"
@@ -121,6 +122,16 @@ TEST_F(Painting, AStretchedPanelKeepsItsBorder) {
   EXPECT_TRUE(Shows({4.9f, 0}, kRed));
   EXPECT_TRUE(Shows({0, -1.9f}, kRed));
   EXPECT_TRUE(Shows({4.7f, -1.7f}, kBlue));
+}
+
+TEST_F(Painting, ASquareOfOneColourNeedsNoLargerCopy) {
+  const auto square = Show("test#red");
+  Frame();
+  const std::size_t filled = PictureCache::TotalUsage().filledBytes;
+  square->GetNode().SetLocalScale(6);
+  EXPECT_TRUE(Shows({3.7f, 3.7f}, kRed));
+  EXPECT_TRUE(Shows({3.9f, 0}, kBlack));
+  EXPECT_EQ(PictureCache::TotalUsage().filledBytes, filled);
 }
 
 TEST_F(Painting, ARunTimeTextureStandsUprightAndCanBeReplaced) {

@@ -1,0 +1,83 @@
+#include "engine/render/picture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/gl_context.h"
+#include "engine/render/picture.h"
+#include "support/test_engine.h"
+
+namespace grubbin {
+namespace {
+
+// At this, a unit of a drawing is 100 pixels, as is a pixel of its SVG.
+constexpr float kScreenDensity = 200 / 3.0f;
+constexpr int kPageSide = 2048;
+constexpr int kPictures = 300;
+
+struct Size {
+  int width;
+  int height;
+};
+
+// Sizes from a thin line to the largest that goes into the atlas, in no order.
+std::vector<Size> Sizes() {
+  std::vector<Size> sizes;
+  for (int i = 0; i < kPictures; ++i) sizes.push_back({8 + i * 37 % 490, 8 + i * 61 % 490});
+  return sizes;
+}
+
+TestFiles Art() {
+  std::string svg = "<svg>";
+  for (int i = 0; const Size size : Sizes()) {
+    svg += fmt::format(R"(<rect id="r{}" data-frame="0 0 {} {}" width="{}" height="{}" fill="#f00"/>)", i++, size.width,
+                       size.height, size.width, size.height);
+  }
+  return {{"Art/sizes.svg", svg + "</svg>"}};
+}
+
+TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
+  TestEngine engine{Art()};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  std::vector<const Picture*> asked;
+  for (int i = 0; i < kPictures; ++i)
+    asked.push_back(pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))).get());
+  cache.Preload(asked);
+
+  struct Placed {
+    unsigned texture;
+    Rect texels;  // With the repeated rim.
+  };
+  std::vector<Placed> placed;
+  double area = 0;
+  for (int i = 0; const Size size : Sizes()) {
+    const auto placement = cache.Place(*pictures[i++], 1);
+    ASSERT_TRUE(placement);
+    const Rect texels{placement->uv.min * float{kPageSide} - 1.0f, placement->uv.max * float{kPageSide} + 1.0f};
+    EXPECT_EQ(Vec2i(glm::round(texels.Size())), Vec2i(size.width + 2, size.height + 2));
+    EXPECT_GE(texels.min.x, 0);
+    EXPECT_GE(texels.min.y, 0);
+    EXPECT_LE(texels.max.x, kPageSide);
+    EXPECT_LE(texels.max.y, kPageSide);
+    placed.push_back({placement->texture, texels});
+    area += texels.Size().x * texels.Size().y;
+  }
+  for (std::size_t a = 0; a < placed.size(); ++a) {
+    for (std::size_t b = a + 1; b < placed.size(); ++b) {
+      const Rect overlap{glm::max(placed[a].texels.min, placed[b].texels.min),
+                         glm::min(placed[a].texels.max, placed[b].texels.max)};
+      const bool overlaps = overlap.min.x < overlap.max.x && overlap.min.y < overlap.max.y;
+      EXPECT_FALSE(placed[a].texture == placed[b].texture && overlaps) << "pictures " << a << " and " << b;
+    }
+  }
+  // No more pages than their area needs; packed one by one in the order asked, they would take one more.
+  const double pagesOfPictures = area / (double{kPageSide} * kPageSide);
+  EXPECT_EQ(PictureCache::TotalUsage().pages, static_cast<int>(std::ceil(pagesOfPictures)));
+}
+
+}  // namespace
+}  // namespace grubbin
