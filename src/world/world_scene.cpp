@@ -143,6 +143,8 @@ void World::AfterStandardFadeAction() {
 void World::RestartScene(bool tutorialDeath) {
   const Ref<Player> hero = Player::Instance();
   const Ref<WorldGenerator> generator = WorldGenerator::Instance();
+  // As at a chamber change: the markers would otherwise look for targets of the chamber that is thrown away.
+  IngameInterface::Instance()->ClearIngameQuestTrackingEntries();
   hero->AddInputBlocker("world_scene_restart");
   if (!tutorialDeath) generator->RememberWorldAsAChamberLow("RestartScene !tutorialDeath");
   hero->myPoops.clear();

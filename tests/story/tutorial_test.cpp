@@ -125,6 +125,7 @@ TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {
   EXPECT_THAT(Listen(game), ElementsAre("tutorial_death"));
   ASSERT_TRUE(game.RunUntilPlayable());
   EXPECT_FALSE(IsHoleOpen());
+  EXPECT_EQ(game.Log().Count("Brak helpera questu"), 0) << "a marker looked for a crawler of the field thrown away";
 
   KillTheCrawlers();
   ASSERT_TRUE(game.RunUntil(IsHoleOpen));
