@@ -11,6 +11,18 @@
 namespace grubbin {
 namespace {
 
+// The address sanitizer brings an allocator of its own, of which malloc's own figures know nothing.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRUBBIN_OWN_ALLOCATOR
+#endif
+#endif
+#ifdef GRUBBIN_OWN_ALLOCATOR
+constexpr bool kMallocHasFigures = false;
+#else
+constexpr bool kMallocHasFigures = true;
+#endif
+
 TEST(MemoryReport, TellsTheSystemsFiguresApartFromThePictures) {
   TestEngine engine{{{"Art/dot.svg", R"(<svg><circle id="dot" r="40" fill="#f00"/></svg>)"}}};
   OffscreenView view;
@@ -25,7 +37,7 @@ TEST(MemoryReport, TellsTheSystemsFiguresApartFromThePictures) {
   EXPECT_GE(report.threads, 1);
   EXPECT_GT(report.graphicsLibraries, 0);
   EXPECT_NEAR(report.graphicsLibraries + report.otherFiles + report.anonymous, report.resident, report.resident * 0.05);
-  EXPECT_GT(report.mallocInUse, 0);
+  if (kMallocHasFigures) EXPECT_GT(report.mallocInUse, 0);
   EXPECT_EQ(report.atlasPages, before.atlasPages + 1);
   EXPECT_GT(report.atlas, before.atlas);
   EXPECT_GT(report.atlasFilled, before.atlasFilled);
