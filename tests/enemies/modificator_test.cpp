@@ -70,7 +70,13 @@ TEST_F(Effects, PoisonTakesNoItemThatTheHeroCannotDropJustThen) {
   poison->onWaveDropItem = true;
   game.Hero()->itemsDropper->dropInProgress = true;
   game.Run(GameTime(poison->timePerPoisonWave + kFewFrames));
-  EXPECT_EQ(Player::HowManyItemsCollected("Items/OrcEye"), 1);
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/OrcEye"), 1) << "busy dropper";
+
+  game.Hero()->itemsDropper->dropInProgress = false;
+  game.Teleport(game.Hero()->GetPosition() + Vec2(50, 0) * World::tileSize);
+  ASSERT_FALSE(game.Hero()->playerTileParent);
+  game.Run(GameTime(poison->timePerPoisonWave + kFewFrames));
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/OrcEye"), 1) << "off the grid";
 }
 
 TEST_F(Effects, PowerMultipliesByWhatTheFartSets) {

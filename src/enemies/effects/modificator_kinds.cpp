@@ -58,8 +58,8 @@ void ModificatorPoisoned::DropOneItem() {
     const Ref<Item> item = World::Instance()->GetTemplateWithId<Item>(itemId);
     if (count > 0 && item && item->dropType != Item::DropType::Story) droppable.push_back(itemId);
   }
-  // A busy dropper would refuse, and the item would be gone for good.
-  if (droppable.empty() || myPlayer->itemsDropper->IsDroppingInProgress()) return;
+  // A busy dropper would refuse, and off the grid the item may find no place: either way it would be gone for good.
+  if (droppable.empty() || myPlayer->itemsDropper->IsDroppingInProgress() || !myPlayer->playerTileParent) return;
   const std::string lost = Random::Pick(droppable);
   myPlayer->itemsDropper->DropItems({.itemIds = ItemIds{lost}, .minDistance = kLostItemDistance});
   Player::ConsumeItem(lost, 1, true);
