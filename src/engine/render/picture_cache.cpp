@@ -7,8 +7,13 @@
 namespace grubbin {
 namespace {
 
-// Lower pages would leave less of the last one empty, but every page more splits the frame into more draws.
+// Lower pages would leave less of each empty, but every page more splits the frame into more draws. So pages are this
+// large, and only the last one is as high as the pictures still to come need.
 constexpr int kPageSize = 2048;
+// Above what the rest of a scene's pictures take, for those it asks for later.
+constexpr int kRoomForMore = 128;
+// A page made for a single picture, outside a scene's pictures, is as high as it needs in these steps.
+constexpr int kPageStep = 256;
 // The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
 // pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
 constexpr std::size_t kMostPages = 2;
@@ -33,6 +38,8 @@ constexpr float kLargestSide = 2560;
 constexpr std::size_t kBytesPerTexel = 4;
 
 std::vector<const PictureCache*> liveCaches;
+
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
 std::size_t BytesOf(const GlTexture& texture) {
   return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
@@ -102,17 +109,33 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
 }
 
 void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
-  // By height, then in the order asked, so that the atlas is laid out the same in every run.
-  std::vector<std::pair<int, std::size_t>> order;
+  struct Entry {
+    int height;
+    std::size_t index;
+    /// None for a picture that is not to be packed.
+    Vec2i packed{0};
+  };
+  std::vector<Entry> order;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const Picture& picture = *pictures[i];
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
-    order.emplace_back(drawing ? -RasterOf(picture, LevelOf(picture, 1)).pixels.y : 0, i);
+    if (!drawing) {
+      order.push_back({0, i});
+      continue;
+    }
+    const int level = LevelOf(picture, 1);
+    const Vec2i pixels = RasterOf(picture, level).pixels;
+    const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+    order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0)});
   }
-  std::ranges::sort(order);
+  // By height, then in the order asked, so that the atlas is laid out the same in every run.
+  std::ranges::sort(order, {}, [](const Entry& entry) { return std::pair(entry.height, entry.index); });
+  batch_.clear();
+  for (const Entry& entry : order) batch_.push_back(entry.packed);
   sortedBatch_ = true;
-  for (const auto& [height, i] : order) Place(*pictures[i], 1);
+  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) Place(*pictures[order[batchNext_].index], 1);
   sortedBatch_ = false;
+  batch_.clear();
 }
 
 int PictureCache::LevelOf(const Picture& picture, float scale) const {
@@ -154,34 +177,70 @@ PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level)
   shelf.page->Write(padded, shelf.filled, shelf.y);
   const Vec2 corner(shelf.filled + 1, shelf.y + 1);
   shelf.filled += padded.Width();
-  return {{shelf.page->Id(), area, {corner / float{kPageSize}, (corner + Vec2(pixels)) / float{kPageSize}}},
-          nullptr,
-          true,
-          uniform};
+  const Vec2 pageSize(shelf.page->Width(), shelf.page->Height());
+  return {{shelf.page->Id(), area, {corner / pageSize, (corner + Vec2(pixels)) / pageSize}}, nullptr, true, uniform};
+}
+
+PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width,
+                                                int height) {
+  for (Shelf& shelf : shelves) {
+    const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
+    if (snug && shelf.filled + width <= kPageSize) return &shelf;
+  }
+  // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
+  if (sorted && !shelves.empty()) {
+    Shelf& shelf = shelves[newest];
+    if (shelf.height >= height && shelf.filled + width <= kPageSize) return &shelf;
+  }
+  return nullptr;
 }
 
 PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
-  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves_) {
-    const bool snug = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
-    if (snug && shelf.filled + width <= kPageSize) return shelf;
-  }
-  // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
-  if (sortedBatch_ && !shelves_.empty()) {
-    Shelf& newest = shelves_[newestShelf_];
-    if (newest.height >= shelfHeight && newest.filled + width <= kPageSize) return newest;
-  }
+  const int shelfHeight = RoundUp(height, kShelfStep);
+  if (Shelf* shelf = FittingShelf(shelves_, newestShelf_, sortedBatch_, width, shelfHeight)) return *shelf;
   // A low shelf may still fit under the last shelf of an earlier page.
-  auto page =
-      std::ranges::find_if(pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= kPageSize; });
+  auto page = std::ranges::find_if(
+      pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= candidate.texture->Height(); });
   if (page == pages_.end()) {
-    pages_.push_back({std::make_unique<GlTexture>(kPageSize, kPageSize)});
+    pages_.push_back({std::make_unique<GlTexture>(kPageSize, NewPageHeight(shelfHeight))});
     page = std::prev(pages_.end());
   }
   newestShelf_ = shelves_.size();
   shelves_.push_back(Shelf{page->texture.get(), page->used, shelfHeight});
   page->used += shelfHeight;
   return shelves_.back();
+}
+
+int PictureCache::NewPageHeight(int shelfHeight) const {
+  const int rows =
+      sortedBatch_ ? std::max(RowsForRestOfBatch() + kRoomForMore, shelfHeight) : RoundUp(shelfHeight, kPageStep);
+  return std::min(rows, kPageSize);
+}
+
+int PictureCache::RowsForRestOfBatch() const {
+  // The rest laid out as it will be: on the shelves there are, under the pages' last shelves, and on the new page.
+  std::vector<Shelf> shelves = shelves_;
+  std::size_t newest = newestShelf_;
+  std::vector<int> rowsLeft;
+  for (const Page& page : pages_) rowsLeft.push_back(page.texture->Height() - page.used);
+  int rows = 0;
+  for (std::size_t i = batchNext_; i < batch_.size(); ++i) {
+    const Vec2i size = batch_[i];
+    if (size.x == 0) continue;
+    const int shelfHeight = RoundUp(size.y, kShelfStep);
+    Shelf* shelf = FittingShelf(shelves, newest, true, size.x, shelfHeight);
+    if (!shelf) {
+      auto left = std::ranges::find_if(rowsLeft, [&](int rowsOfPage) { return rowsOfPage >= shelfHeight; });
+      if (left != rowsLeft.end())
+        *left -= shelfHeight;
+      else
+        rows += shelfHeight;
+      newest = shelves.size();
+      shelf = &shelves.emplace_back(Shelf{nullptr, 0, shelfHeight});
+    }
+    shelf->filled += size.x;
+  }
+  return rows;
 }
 
 void PictureCache::ReleaseUnused() {

@@ -88,6 +88,11 @@ class PictureCache {
   Raster RasterOf(const Picture& picture, int level) const;
   Drawing Rasterise(const Picture& picture, int level);
   Shelf& ShelfFor(int width, int height);
+  /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
+  static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);
+  int NewPageHeight(int shelfHeight) const;
+  /// The rows that the rest of a sorted batch takes on a new page.
+  int RowsForRestOfBatch() const;
   void DropAtlas();
   void AddUsage(Usage& usage) const;
 
@@ -99,6 +104,9 @@ class PictureCache {
   std::vector<Shelf> shelves_;
   std::size_t newestShelf_ = 0;
   bool sortedBatch_ = false;
+  /// The sizes with their rims of a sorted batch's pictures that are still to go into the atlas, and the one placed.
+  std::vector<Vec2i> batch_;
+  std::size_t batchNext_ = 0;
 };
 
 }  // namespace grubbin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/gl_context.h"
 #include "engine/render/picture.h"
 #include "support/test_engine.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr float kScreenDensity = 200 / 3.0f;
 constexpr int kPageSide = 2048;
 constexpr int kPictures = 300;
+constexpr std::size_t kBytesPerTexel = 4;
+// In rows of a page: the room left for pictures asked for later, and the ends of the shelves.
+constexpr std::size_t kMostLeftEmpty = 256;
 
 struct Size {
   int width;
@@ -53,19 +58,28 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
     Rect texels;  // With the repeated rim.
   };
   std::vector<Placed> placed;
+  // A page's height as its pictures' texture coordinates give it, which the bytes of the pages must bear out.
+  std::map<unsigned, int> pageHeights;
   double area = 0;
   for (int i = 0; const Size size : Sizes()) {
     const auto placement = cache.Place(*pictures[i++], 1);
     ASSERT_TRUE(placement);
-    const Rect texels{placement->uv.min * float{kPageSide} - 1.0f, placement->uv.max * float{kPageSide} + 1.0f};
+    const int pageHeight = static_cast<int>(std::round(size.height / placement->uv.Size().y));
+    EXPECT_EQ(pageHeights.try_emplace(placement->texture, pageHeight).first->second, pageHeight);
+    const Vec2 page(kPageSide, pageHeight);
+    const Rect texels{glm::round(placement->uv.min * page) - 1.0f, glm::round(placement->uv.max * page) + 1.0f};
     EXPECT_EQ(Vec2i(glm::round(texels.Size())), Vec2i(size.width + 2, size.height + 2));
     EXPECT_GE(texels.min.x, 0);
     EXPECT_GE(texels.min.y, 0);
     EXPECT_LE(texels.max.x, kPageSide);
-    EXPECT_LE(texels.max.y, kPageSide);
+    EXPECT_LE(texels.max.y, pageHeight);
     placed.push_back({placement->texture, texels});
     area += texels.Size().x * texels.Size().y;
   }
+  std::size_t pageTexels = 0;
+  for (const auto& [texture, height] : pageHeights) pageTexels += std::size_t{kPageSide} * height;
+  const PictureCache::Usage usage = PictureCache::TotalUsage();
+  EXPECT_EQ(usage.pageBytes, pageTexels * kBytesPerTexel);
   for (std::size_t a = 0; a < placed.size(); ++a) {
     for (std::size_t b = a + 1; b < placed.size(); ++b) {
       const Rect overlap{glm::max(placed[a].texels.min, placed[b].texels.min),
@@ -76,7 +90,24 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
   }
   // No more pages than their area needs; packed one by one in the order asked, they would take one more.
   const double pagesOfPictures = area / (double{kPageSide} * kPageSide);
-  EXPECT_EQ(PictureCache::TotalUsage().pages, static_cast<int>(std::ceil(pagesOfPictures)));
+  EXPECT_EQ(usage.pages, static_cast<int>(std::ceil(pagesOfPictures)));
+  // The last page is only as high as the shelves left for it, with some room for more.
+  EXPECT_LT(usage.pageBytes - usage.filledBytes, kMostLeftEmpty * kPageSide * kBytesPerTexel);
+}
+
+TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
+  TestEngine engine{Art()};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+
+  // 8 + 8 * 61 % 490 = 496 rows and a rim of two: the next step is 512.
+  const auto picture = Picture::Find("sizes#r8");
+  const auto placement = cache.Place(*picture, 1);
+  ASSERT_TRUE(placement);
+  EXPECT_EQ(PictureCache::TotalUsage().pageBytes, std::size_t{kPageSide} * 512 * kBytesPerTexel);
+  EXPECT_NEAR(placement->uv.Size().y, 496 / 512.0f, 1e-6f);
 }
 
 }  // namespace
