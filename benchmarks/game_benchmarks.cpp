@@ -122,6 +122,8 @@ void ChamberTour(benchmark::State& state) {
     if (changes == 2 * chambers.size()) state.counters["MiBInTwoRounds"] = most.resident;
   }
   state.counters["MiBAtMost"] = most.resident;
+  // The high-water mark, which a change passes between the samples taken after each one.
+  state.counters["MiBPeak"] = MemoryReport::Take().peak;
   state.counters["GraphicsLibraries"] = most.graphicsLibraries;
   state.counters["Atlas"] = most.atlas;
   state.counters["AtlasFilled"] = most.atlasFilled;
