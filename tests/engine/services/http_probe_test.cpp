@@ -56,30 +56,35 @@ class LoopBackServer {
   std::optional<int> status_;
 };
 
+/// The libraries that one loaded object names as the ones it needs.
+std::vector<std::string> NeededBy(const dl_phdr_info& object) {
+  const std::span headers(object.dlpi_phdr, object.dlpi_phnum);
+  const auto dynamic = std::ranges::find(headers, PT_DYNAMIC, &ElfW(Phdr)::p_type);
+  if (dynamic == headers.end()) return {};
+  const auto* first = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + dynamic->p_vaddr);
+  const char* strings = nullptr;
+  for (const ElfW(Dyn)* entry = first; entry->d_tag != DT_NULL; ++entry) {
+    // The loader makes this address absolute in every object but the kernel's own.
+    const ElfW(Addr) address = entry->d_un.d_ptr;
+    if (entry->d_tag == DT_STRTAB) {
+      strings = reinterpret_cast<const char*>(address < object.dlpi_addr ? object.dlpi_addr + address : address);
+    }
+  }
+  std::vector<std::string> needed;
+  for (const ElfW(Dyn)* entry = first; strings && entry->d_tag != DT_NULL; ++entry) {
+    if (entry->d_tag == DT_NEEDED) needed.emplace_back(strings + entry->d_un.d_val);
+  }
+  return needed;
+}
+
 /// What every object loaded in this process was linked against.
 std::vector<std::string> LinkedLibraries() {
   std::vector<std::string> names;
-  dl_iterate_phdr(
-      [](dl_phdr_info* object, size_t, void* found) {
-        const std::span headers(object->dlpi_phdr, object->dlpi_phnum);
-        const auto dynamic = std::ranges::find(headers, PT_DYNAMIC, &ElfW(Phdr)::p_type);
-        if (dynamic == headers.end()) return 0;
-        const auto* first = reinterpret_cast<const ElfW(Dyn)*>(object->dlpi_addr + dynamic->p_vaddr);
-        const char* strings = nullptr;
-        for (const ElfW(Dyn)* entry = first; entry->d_tag != DT_NULL; ++entry) {
-          // The loader makes most of these addresses absolute, but not the kernel's own object's.
-          const ElfW(Addr) address = entry->d_un.d_ptr;
-          if (entry->d_tag == DT_STRTAB)
-            strings =
-                reinterpret_cast<const char*>(address < object->dlpi_addr ? address + object->dlpi_addr : address);
-        }
-        for (const ElfW(Dyn)* entry = first; strings && entry->d_tag != DT_NULL; ++entry) {
-          if (entry->d_tag == DT_NEEDED)
-            static_cast<std::vector<std::string>*>(found)->emplace_back(strings + entry->d_un.d_val);
-        }
-        return 0;
-      },
-      &names);
+  const auto add = [](dl_phdr_info* object, size_t, void* found) {
+    std::ranges::move(NeededBy(*object), std::back_inserter(*static_cast<std::vector<std::string>*>(found)));
+    return 0;
+  };
+  dl_iterate_phdr(add, &names);
   return names;
 }
 
