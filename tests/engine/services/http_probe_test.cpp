@@ -4,7 +4,10 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <link.h>
 #include <sys/socket.h>
+
+#include <fstream>
 
 #include "engine/scene/node.h"
 #include "engine/services/file_descriptor.h"
@@ -53,6 +56,46 @@ class LoopBackServer {
   std::optional<int> status_;
 };
 
+/// The libraries that one loaded object names as the ones it needs.
+std::vector<std::string> NeededBy(const dl_phdr_info& object) {
+  const std::span headers(object.dlpi_phdr, object.dlpi_phnum);
+  const auto dynamic = std::ranges::find(headers, PT_DYNAMIC, &ElfW(Phdr)::p_type);
+  if (dynamic == headers.end()) return {};
+  const auto* first = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + dynamic->p_vaddr);
+  const char* strings = nullptr;
+  for (const ElfW(Dyn)* entry = first; entry->d_tag != DT_NULL; ++entry) {
+    // The loader makes this address absolute in every object but the kernel's own.
+    const ElfW(Addr) address = entry->d_un.d_ptr;
+    if (entry->d_tag == DT_STRTAB) {
+      strings = reinterpret_cast<const char*>(address < object.dlpi_addr ? object.dlpi_addr + address : address);
+    }
+  }
+  std::vector<std::string> needed;
+  for (const ElfW(Dyn)* entry = first; strings && entry->d_tag != DT_NULL; ++entry) {
+    if (entry->d_tag == DT_NEEDED) needed.emplace_back(strings + entry->d_un.d_val);
+  }
+  return needed;
+}
+
+/// What every object loaded in this process was linked against.
+std::vector<std::string> LinkedLibraries() {
+  std::vector<std::string> names;
+  const auto add = [](dl_phdr_info* object, size_t, void* found) {
+    std::ranges::move(NeededBy(*object), std::back_inserter(*static_cast<std::vector<std::string>*>(found)));
+    return 0;
+  };
+  dl_iterate_phdr(add, &names);
+  return names;
+}
+
+bool IsMapped(std::string_view library) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(library) != std::string::npos) return true;
+  }
+  return false;
+}
+
 class HttpProbeTest : public testing::Test {
  protected:
   HttpProbeTest() { setenv("no_proxy", "127.0.0.1", 1); }
@@ -96,6 +139,15 @@ TEST_F(HttpProbeTest, UsesTheAddressesThatItWasGiven) {
   EXPECT_EQ(StatusOf({server.Url()}, ProbeHost::Fallback), ProbeResult::kNoAnswer);
   EXPECT_EQ(server.request, "");
   EXPECT_EQ(StatusOf({refusing.Url(), server.Url()}, ProbeHost::Fallback), ProbeResult::kOk);
+}
+
+// The network library and its TLS stack cost several MiB in every run, so they come only with the first request.
+TEST_F(HttpProbeTest, OpensTheNetworkLibraryOnlyForARequest) {
+  const std::vector<std::string> linked = LinkedLibraries();
+  EXPECT_THAT(linked, testing::Contains(testing::StartsWith("libc.so")));
+  EXPECT_THAT(linked, testing::Not(testing::Contains(testing::HasSubstr("curl"))));
+  EXPECT_EQ(StatusOf({server.Url()}), ProbeResult::kNoAnswer);
+  EXPECT_TRUE(IsMapped("libcurl"));
 }
 
 }  // namespace
