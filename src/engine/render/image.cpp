@@ -2,25 +2,40 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace grubbin {
 
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<std::size_t>(width_) * height_) {}
 
-Image Image::FromCairo(const unsigned char* data, int width, int height, int stride) {
-  Image image(width, height);
-  Pixel* pixel = image.pixels_.data();
-  for (std::ptrdiff_t row = height - 1; row >= 0; --row) {
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t argb = 0;
-      std::memcpy(&argb, data + row * stride + x * sizeof argb, sizeof argb);
-      const auto byte = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
-      *pixel++ = {byte(16), byte(8), byte(0), byte(24)};
-    }
+void Image::DrawWithCairo(const std::function<void(cairo_t*)>& draw) {
+  const int stride = width_ * static_cast<int>(sizeof(Pixel));
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()), CAIRO_FORMAT_ARGB32, width_,
+                                          height_, stride),
+      cairo_surface_destroy);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+  // Cairo takes shortcuts on a surface that it knows to be clear, as one of its own starts; without them a few edge
+  // pixels would come out one step different.
+  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cairo.get());
+  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_OVER);
+  draw(cairo.get());
+  cairo_surface_flush(surface.get());
+
+  for (Pixel& pixel : pixels_) {
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, &pixel, sizeof argb);
+    const auto byte = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+    pixel = {byte(16), byte(8), byte(0), byte(24)};
   }
-  return image;
+  // Cairo's top row comes first, and ours is the bottom one.
+  const auto rowStart = [this](int row) { return pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_; };
+  for (int row = 0; row < height_ / 2; ++row)
+    std::swap_ranges(rowStart(row), rowStart(row + 1), rowStart(height_ - 1 - row));
 }
 
 void Image::SetPixel(int x, int y, Color color) { pixels_[IndexOf(x, y)] = Premultiplied(color); }

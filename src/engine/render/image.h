@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+
+// Cairo's own declaration, so that this header needs none of its others.
+using cairo_t = struct _cairo;
 
 namespace grubbin {
 
@@ -22,8 +26,9 @@ class Image {
   Image() = default;
   /// Starts transparent.
   Image(int width, int height);
-  /// Copies the data of a Cairo ARGB32 surface, whose top row comes first.
-  static Image FromCairo(const unsigned char* data, int width, int height, int stride);
+  /// Lets Cairo draw straight into the pixels, in its own format and order, which then become the image's: so a large
+  /// picture is never held twice.
+  void DrawWithCairo(const std::function<void(cairo_t*)>& draw);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -111,6 +111,7 @@ void Painter::PreparePictures(float screenDensity) {
   const bool newScene = std::exchange(sceneLoads_, Stage::LoadCount()) != Stage::LoadCount();
   if (newScene) {
     pictures_.ReleaseUnused();
+    drawer_.ReleaseDeletedTextures();
     for (const Ref<Node>& node : Stage::TopNodes()) PreloadPictures(*node);
   }
   pictures_.Preload(Picture::TakePreloadRequests());

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/render/light_map.h"
 
 namespace grubbin {
@@ -171,6 +173,15 @@ void QuadDrawer::Draw(const QuadList& quads, Rect view) {
     glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT, Offset(run.firstQuad * 6 * sizeof(GLuint)));
   }
   if (light_ && !vertices.empty()) WarmUp();
+}
+
+void QuadDrawer::ReleaseDeletedTextures() {
+  const auto built = std::ranges::find_if(programs_, [](GLuint program) { return program != 0; });
+  if (built == programs_.end()) return;
+  glUseProgram(*built);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  Scissor({});
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 // Drivers compile a shader when it first draws. Better with the first lit frame, behind a fade, than at the first hit.

@@ -22,6 +22,9 @@ class QuadDrawer {
   /// For the lit runs of the next Draw.
   void SetLight(const LightMap& light, Rect view);
   void Draw(const QuadList& quads, Rect view);
+  /// The driver keeps the textures that the last frame drew with, deleted or not, until the next draw; with a software
+  /// renderer that is resident memory. A draw of nothing lets them go before new ones take their place.
+  void ReleaseDeletedTextures();
 
  private:
   void ReserveIndices(std::size_t quadCount);

@@ -272,20 +272,17 @@ std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
 }
 
 Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height) const {
-  const std::unique_ptr<cairo_surface_t, Freed<cairo_surface_destroy>> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  const std::unique_ptr<cairo_t, Freed<cairo_destroy>> cairo(cairo_create(surface.get()));
   const Vec2 pixelsPerUnit = Vec2(width, height) / area.Size();
   RsvgHandle* handle =
       document_->HandleMovedBy(pixelsPerUnit / kArtPixelsPerUnit, Vec2(-area.min.x, area.max.y) * pixelsPerUnit);
   const RsvgRectangle viewport = {0, 0, static_cast<double>(width), static_cast<double>(height)};
-
-  GError* error = nullptr;
-  const bool drawn = rsvg_handle_render_layer(handle, cairo.get(), Fragment(id).Get(), &viewport, &error);
-  Check(drawn, error);
-  cairo_surface_flush(surface.get());
-  return Image::FromCairo(cairo_image_surface_get_data(surface.get()), width, height,
-                          cairo_image_surface_get_stride(surface.get()));
+  Image image(width, height);
+  image.DrawWithCairo([&](cairo_t* cairo) {
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_layer(handle, cairo, Fragment(id).Get(), &viewport, &error);
+    Check(drawn, error);
+  });
+  return image;
 }
 
 void SvgFile::Rest() const { document_->handle.reset(); }

@@ -265,30 +265,27 @@ Rect TextLayout::InkArea(float outline) const {
 }
 
 Image TextLayout::Rasterise(const Paint& paint, Rect area, int width, int height) const {
-  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  const Owned<cairo_t, cairo_destroy> owned(cairo_create(surface.get()));
-  cairo_t* cairo = owned.get();
-  const Vec2 scale = Vec2(width, height) / ((area.max - area.min) * kShapingPixels);
-  cairo_scale(cairo, scale.x, scale.y);
-  cairo_translate(cairo, -area.min.x * kShapingPixels, area.max.y * kShapingPixels);
+  Image image(width, height);
+  image.DrawWithCairo([&](cairo_t* cairo) {
+    const Vec2 scale = Vec2(width, height) / ((area.max - area.min) * kShapingPixels);
+    cairo_scale(cairo, scale.x, scale.y);
+    cairo_translate(cairo, -area.min.x * kShapingPixels, area.max.y * kShapingPixels);
 
-  if (paint.outline > 0) {
-    for (const PlacedRun& run : shaped_->runs) TraceGlyphs(cairo, run, 0, paint.visibleBytes);
-    SetSource(cairo, paint.outlineColor);
-    cairo_set_line_width(cairo, 2 * paint.outline * kShapingPixels);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cairo);
-  }
-  for (const TextSpan& span : text_.spans) {
-    const size_t end = std::min(span.end, paint.visibleBytes);
-    for (const PlacedRun& run : shaped_->runs) TraceGlyphs(cairo, run, span.begin, end);
-    SetSource(cairo, span.style.color.value_or(paint.color));
-    cairo_fill(cairo);
-  }
-  cairo_surface_flush(surface.get());
-  return Image::FromCairo(cairo_image_surface_get_data(surface.get()), width, height,
-                          cairo_image_surface_get_stride(surface.get()));
+    if (paint.outline > 0) {
+      for (const PlacedRun& run : shaped_->runs) TraceGlyphs(cairo, run, 0, paint.visibleBytes);
+      SetSource(cairo, paint.outlineColor);
+      cairo_set_line_width(cairo, 2 * paint.outline * kShapingPixels);
+      cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cairo);
+    }
+    for (const TextSpan& span : text_.spans) {
+      const size_t end = std::min(span.end, paint.visibleBytes);
+      for (const PlacedRun& run : shaped_->runs) TraceGlyphs(cairo, run, span.begin, end);
+      SetSource(cairo, span.style.color.value_or(paint.color));
+      cairo_fill(cairo);
+    }
+  });
+  return image;
 }
 
 }  // namespace grubbin

@@ -20,6 +20,9 @@ constexpr Color kBlue{0, 0, 1};
 const TestFiles kArt = {{"Art/test.svg", R"svg(<svg>
   <rect id="red" data-frame="-64 -64 128 128" x="-70" y="-70" width="140" height="140" fill="#f00"/>
   <rect id="green" data-frame="-64 -64 128 128" x="-70" y="-70" width="140" height="140" fill="#0f0"/>
+  <g id="red_over_blue" data-frame="-64 -64 128 128">
+    <rect x="-70" y="-70" width="140" height="70" fill="#f00"/><rect x="-70" y="0" width="140" height="70" fill="#00f"/>
+  </g>
   <g id="panel" data-frame="-50 -50 100 100" data-border="20">
     <rect x="-50" y="-50" width="100" height="100" fill="#f00"/><rect x="-30" y="-30" width="60" height="60" fill="#00f"/>
   </g></svg>)svg"}};
@@ -115,6 +118,12 @@ TEST_F(Painting, AClipRectCutsOnlyItsDescendants) {
   EXPECT_TRUE(Shows({0.9f, 0}, kRed));
   EXPECT_TRUE(Shows({1.1f, 0}, kBlack));
   EXPECT_TRUE(Shows({5, 0}, kGreen));
+}
+
+TEST_F(Painting, ADrawingStandsUpright) {
+  Show("test#red_over_blue");
+  EXPECT_TRUE(Shows({0, 0.4f}, kRed));
+  EXPECT_TRUE(Shows({0, -0.4f}, kBlue));
 }
 
 TEST_F(Painting, AStretchedPanelKeepsItsBorder) {
