@@ -80,7 +80,7 @@ bool Skeleton::SetAnimation(int track, std::string_view name, bool loop) {
   const Animation* animation = RequireAnimation(name);
   if (!animation) return false;
   AnimatorToChange()->Play(track, *animation, loop);
-  // A setting chosen now shows its variant with the next frame.
+  // A chosen bone may show another variant now, which is made ready for the next frame.
   PreloadParts(*GetRig(), true);
   return true;
 }

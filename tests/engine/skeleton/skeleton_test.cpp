@@ -269,10 +269,11 @@ animations:
   e: later
   f: {length: 0}
   later: {body.x: 1}
+chosen: body wrist
 )"}});
   const auto rig = Rig::Load("test/bad");
   for (const char* fault : {"bad.yaml:1: use", ":3: hand", ":4: body", ":6: bdy.x", ":7: body.rotation", ":8: body.x",
-                            ":9: hand.part", ":10: e", ":11: length"}) {
+                            ":9: hand.part", ":10: e", ":11: length", ":13: chosen"}) {
     ExpectProblem(fault);
   }
   EXPECT_THAT(rig->ownAnimations, ElementsAre("later"));
