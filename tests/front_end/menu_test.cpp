@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "front_end/buttons/adventure_buttons.h"
@@ -103,6 +105,32 @@ TEST(Title, AStoredRefusalAndAnUnknownLanguageOpenItWithoutAQuestion) {
   EXPECT_FALSE(Title()->popupGDPRObject->IsActiveSelf());
   EXPECT_EQ(game.Fakes().adverts->consent, false);
   EXPECT_THAT(TakeProblems(), testing::Each(HasSubstr("in language:xx is missing")));
+}
+
+// Each motto is set in a font of its own, and the CJK ones in large files: the title makes ready only the one that its
+// language shows, and another as soon as the options choose its language.
+TEST(Title, MakesReadyOnlyTheMottoOfItsLanguage) {
+  const auto mottosAsked = [] {
+    std::vector<std::string> names;
+    for (const Picture* picture : Picture::TakePreloadRequests()) {
+      if (picture->Name().starts_with("front_end/title#motto")) names.push_back(picture->Name());
+    }
+    return names;
+  };
+  for (const auto& [language, motto] : {std::pair{"en", "motto"}, {"jp", "motto.jp"}, {"pt_br", "motto.pt_br"}}) {
+    PlaytestOptions options{.scene = "menu"};
+    options.services.store->committed["settings"] = fmt::format("language={}\nadsConsent=1\n", language);
+    options.services.Restart();
+    Playtest game(options);
+    game.Step(2);
+    Picture::TakePreloadRequests();
+    PreloadPictures(Title()->GetNode());
+    EXPECT_THAT(mottosAsked(), testing::ElementsAre(fmt::format("front_end/title#{}", motto))) << language;
+
+    GlobalSettings::SetLanguage("ch_trad");
+    Options()->ReloadTexts();
+    EXPECT_THAT(mottosAsked(), testing::ElementsAre("front_end/title#motto.ch_trad")) << language;
+  }
 }
 
 TEST(Title, TheCogStaysOverEveryScreenButLeavesNoQuestionOfTheSlotsOpen) {

@@ -24,6 +24,8 @@ struct Rig {
     Vec2 pivot{0, 0};
     /// Of the groups "bone.variant"; the first is part 1.
     std::vector<std::string> variants;
+    /// A setting picks its variant, which play never switches: only the variant shown is made ready in advance.
+    bool chosen = false;
   };
 
   struct Part {

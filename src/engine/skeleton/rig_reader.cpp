@@ -48,6 +48,7 @@ class RigReader {
   Rig Read() && {
     for (const Data* file : files_) ReadBones(*file);
     ReadParts();
+    for (const Data* file : files_) ReadChosen(*file);
     rig_.setup.resize(rig_.bones.size());
     for (const Data* file : files_) ReadAnimations(*file);
     return std::move(rig_);
@@ -57,7 +58,9 @@ class RigReader {
   void Gather(const Data& file) {
     if (Contains(seen_, &file)) return;
     seen_.push_back(&file);
-    Attempt(file, [&] { file.AllowOnly({"use", "origin", "size", "speed", "fade", "bones", "setup", "animations"}); });
+    Attempt(file, [&] {
+      file.AllowOnly({"use", "origin", "size", "speed", "fade", "bones", "chosen", "setup", "animations"});
+    });
     if (!file.IsMap()) return;
     WithKey(file, "use", [&](const Data& use) {
       for (const std::string& name : WordsOf(use)) {
@@ -103,6 +106,16 @@ class RigReader {
       rig_.parts.push_back(std::move(part));
     }
     if (rig_.parts.empty()) ReportProblem("Art/{}.svg has no group with an id under its root", rig_.name);
+  }
+
+  void ReadChosen(const Data& file) {
+    WithKey(file, "chosen", [&](const Data& chosen) {
+      for (const std::string& name : WordsOf(chosen)) {
+        const std::optional<int> bone = rig_.FindBone(name);
+        if (!bone) chosen.Fail(fmt::format("there is no bone '{}'", name));
+        rig_.bones[*bone].chosen = true;
+      }
+    });
   }
 
   void ReadAnimations(const Data& file) {

@@ -78,8 +78,11 @@ const Animation* Skeleton::RequireAnimation(std::string_view name) const {
 
 bool Skeleton::SetAnimation(int track, std::string_view name, bool loop) {
   const Animation* animation = RequireAnimation(name);
-  if (animation) AnimatorToChange()->Play(track, *animation, loop);
-  return animation != nullptr;
+  if (!animation) return false;
+  AnimatorToChange()->Play(track, *animation, loop);
+  // A chosen bone may show another variant now, which is made ready for the next frame.
+  PreloadParts(*GetRig(), true);
+  return true;
 }
 
 void Skeleton::ClearTrack(int track) {
@@ -182,11 +185,31 @@ void Skeleton::Emit(QuadSink& sink) const {
   });
 }
 
-void Skeleton::Preload() const {
-  // Not through the animator, which would start the default animation before the owner has had its say.
-  if (const auto loaded = rig.empty() ? nullptr : Rig::Load(rig)) {
-    for (const Rig::Part& part : loaded->parts) part.sprite.Preload();
+Pose Skeleton::ShownPose(const Rig& loaded) const {
+  // Not through GetAnimator, which would start the default animation before the owner has had its say.
+  if (state_.rigName == rig && state_.animator) return state_.animator->CurrentPose();
+  Pose pose = loaded.setup;
+  if (const Animation* first = defaultAnimation.empty() ? nullptr : loaded.FindAnimation(defaultAnimation)) {
+    first->Apply(0, loopDefault, loaded.setup, pose);
   }
+  return pose;
+}
+
+void Skeleton::PreloadParts(const Rig& loaded, bool onlyChosen) const {
+  const bool anyChosen = std::ranges::any_of(loaded.bones, &Rig::Bone::chosen);
+  if (onlyChosen && !anyChosen) return;
+  // Worked out only for a figure that has such a bone, since this runs at every start of an animation.
+  const Pose pose = anyChosen ? ShownPose(loaded) : Pose{};
+  for (const Rig::Part& part : loaded.parts) {
+    const bool show = loaded.bones[part.bone].chosen
+                          ? static_cast<int>(pose[part.bone][BoneProperty::Part]) == part.variant
+                          : !onlyChosen;
+    if (show) part.sprite.Preload();
+  }
+}
+
+void Skeleton::Preload() const {
+  if (const auto loaded = rig.empty() ? nullptr : Rig::Load(rig)) PreloadParts(*loaded, false);
 }
 
 }  // namespace grubbin

@@ -99,6 +99,10 @@ class Skeleton : public Renderer {
   const std::vector<PlacedBone>& PlacedBones() const;
   Affine Facing() const;
   void VisitShownParts(const auto& visit) const;
+  /// The pose that is shown now, or that the default animation will first show, without starting it.
+  Pose ShownPose(const Rig& loaded) const;
+  /// Of a bone that a setting chooses, only the variant shown now.
+  void PreloadParts(const Rig& loaded, bool onlyChosen) const;
 
   mutable State state_;
   Roster<Skeleton> advancing_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/rig.h"
 #include "support/test_engine.h"
@@ -206,6 +207,55 @@ TEST_F(SkeletonTest, AnUnknownNameIsReportedAndChangesNothing) {
   EXPECT_THAT(ShownParts(skeleton_), testing::IsEmpty());
 }
 
+std::vector<std::string> PreloadedParts() {
+  std::vector<std::string> ids;
+  for (const Picture* picture : Picture::TakePreloadRequests()) {
+    ids.push_back(picture->Name().substr(picture->Name().find('#') + 1));
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+// A chosen bone's other variants are never made ready, while every variant of any other bone always is, since play
+// switches those without warning.
+TEST(Skeleton, OfAChosenBoneOnlyTheVariantShownIsPreloaded) {
+  TestFiles files = kFigure;
+  files.insert(files.end(), {{"Art/test/sign.svg", kDrawing}, {"Art/test/sign.yaml", R"(
+bones:
+  hand: root
+chosen: hand
+animations:
+  fist: {hand.part: fist}
+  open: {hand.part: open}
+)"}});
+  const TestEngine engine(files);
+  Picture::TakePreloadRequests();
+  const struct {
+    const char* rig;
+    const char* defaultAnimation;
+    std::vector<std::string> preloaded;
+  } cases[] = {
+      {"test/figure", "pin", {"body", "hand", "hand.fist", "hand.open"}},
+      {"test/sign", "", {"body", "hand"}},
+      {"test/sign", "open", {"body", "hand.open"}},
+  };
+  for (const auto& [rig, defaultAnimation, preloaded] : cases) {
+    Skeleton& skeleton = MakeSkeleton(rig);
+    skeleton.defaultAnimation = defaultAnimation;
+    skeleton.Preload();
+    EXPECT_EQ(PreloadedParts(), preloaded) << rig << " " << defaultAnimation;
+  }
+
+  Skeleton& sign = MakeSkeleton("test/sign");
+  sign.SetAnimation(1, "fist", true);
+  EXPECT_THAT(PreloadedParts(), ElementsAre("hand.fist"));
+  sign.SetAnimation(1, "open", true);
+  EXPECT_THAT(PreloadedParts(), ElementsAre("hand.open"));
+  sign.Preload();
+  EXPECT_THAT(PreloadedParts(), ElementsAre("body", "hand.open"));
+  EXPECT_EQ(ShownParts(sign), std::vector<std::string>({"body", "hand.open"}));
+}
+
 TEST(Rig, FaultsNameFileAndLineAndSpareTheRest) {
   const TestEngine engine({{"Art/test/bad.svg", kDrawing}, {"Art/test/bad.yaml", R"(use: no_such_set
 bones:
@@ -219,10 +269,11 @@ animations:
   e: later
   f: {length: 0}
   later: {body.x: 1}
+chosen: body wrist
 )"}});
   const auto rig = Rig::Load("test/bad");
   for (const char* fault : {"bad.yaml:1: use", ":3: hand", ":4: body", ":6: bdy.x", ":7: body.rotation", ":8: body.x",
-                            ":9: hand.part", ":10: e", ":11: length"}) {
+                            ":9: hand.part", ":10: e", ":11: length", ":13: chosen"}) {
     ExpectProblem(fault);
   }
   EXPECT_THAT(rig->ownAnimations, ElementsAre("later"));
