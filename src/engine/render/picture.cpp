@@ -18,7 +18,7 @@ struct LoadedFile {
 
 // Both outlive the run, so that the tests of one process parse and measure each drawing once.
 std::unordered_map<std::string, LoadedFile> filesByLocation;
-std::vector<const Picture*> preloadRequests;
+std::vector<Picture::PreloadRequest> preloadRequests;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -53,8 +53,8 @@ void Picture::RestFiles() {
   for (const auto& [location, file] : filesByLocation) file.svg.Rest();
 }
 
-std::vector<const Picture*> Picture::TakePreloadRequests() {
-  for (const Picture* picture : preloadRequests) picture->preloadRequested_ = false;
+std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
+  for (const PreloadRequest& request : preloadRequests) request.picture->preloadRequested_ = false;
   return std::exchange(preloadRequests, {});
 }
 
@@ -87,8 +87,11 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
   return {width, height};
 }
 
-void Picture::RequestPreload() const {
-  if (file_ && !std::exchange(preloadRequested_, true)) preloadRequests.push_back(this);
+void Picture::RequestPreload(float scale) const {
+  if (!file_) return;
+  // The plain copy is asked for most often. Other scales are told apart where they become a copy's size.
+  if (scale == 1 && std::exchange(preloadRequested_, true)) return;
+  preloadRequests.push_back({this, scale});
 }
 
 }  // namespace grubbin

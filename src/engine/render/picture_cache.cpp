@@ -1,15 +1,17 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
-
-#include "engine/render/picture.h"
+#include <set>
 
 namespace grubbin {
 namespace {
 
-// Lower pages would leave less of each empty, but every page more splits the frame into more draws. So pages are this
-// large, and only the last one is as high as the pictures still to come need.
-constexpr int kPageSize = 2048;
+// Every page more splits the frame into more draws, and each draw costs a software renderer a copy of its state. So a
+// page is as high as the driver allows, up to this, and only as high as the pictures still to come need. Every driver
+// takes 2048 rows; at 8192, a chamber's pictures lie on one page even at 1920 x 1080. Wider pages would pack worse,
+// because a longer shelf holds pictures of more different heights.
+constexpr int kPageWidth = 2048;
+constexpr int kMostPageRows = 8192;
 // Above what the rest of a scene's pictures take, for those it asks for later.
 constexpr int kRoomForMore = 128;
 // A page made for a single picture, outside a scene's pictures, is as high as it needs in these steps.
@@ -63,7 +65,9 @@ PictureCache::Usage PictureCache::TotalUsage() {
   return usage;
 }
 
-PictureCache::PictureCache() { liveCaches.push_back(this); }
+PictureCache::PictureCache() : mostPageRows_(std::min(GlTexture::LargestSide(), kMostPageRows)) {
+  liveCaches.push_back(this);
+}
 
 PictureCache::~PictureCache() { std::erase(liveCaches, this); }
 
@@ -108,7 +112,7 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   return found->second.placement;
 }
 
-void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
+void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests) {
   struct Entry {
     int height;
     std::size_t index;
@@ -116,14 +120,17 @@ void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
     Vec2i packed{0};
   };
   std::vector<Entry> order;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& picture = *pictures[i];
+  // Many things ask for the same copy.
+  std::set<std::pair<const Picture*, int>> asked;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const Picture& picture = *requests[i].picture;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
     if (!drawing) {
       order.push_back({0, i});
       continue;
     }
-    const int level = LevelOf(picture, 1);
+    const int level = LevelOf(picture, requests[i].scale);
+    if (!asked.emplace(&picture, level).second) continue;
     const Vec2i pixels = RasterOf(picture, level).pixels;
     const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
     order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0)});
@@ -133,7 +140,10 @@ void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
   batch_.clear();
   for (const Entry& entry : order) batch_.push_back(entry.packed);
   sortedBatch_ = true;
-  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) Place(*pictures[order[batchNext_].index], 1);
+  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
+    const Picture::PreloadRequest& request = requests[order[batchNext_].index];
+    Place(*request.picture, request.scale);
+  }
   sortedBatch_ = false;
   batch_.clear();
 }
@@ -185,12 +195,12 @@ PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std
                                                 int height) {
   for (Shelf& shelf : shelves) {
     const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-    if (snug && shelf.filled + width <= kPageSize) return &shelf;
+    if (snug && shelf.filled + width <= kPageWidth) return &shelf;
   }
   // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
   if (sorted && !shelves.empty()) {
     Shelf& shelf = shelves[newest];
-    if (shelf.height >= height && shelf.filled + width <= kPageSize) return &shelf;
+    if (shelf.height >= height && shelf.filled + width <= kPageWidth) return &shelf;
   }
   return nullptr;
 }
@@ -202,7 +212,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
   auto page = std::ranges::find_if(
       pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= candidate.texture->Height(); });
   if (page == pages_.end()) {
-    pages_.push_back({std::make_unique<GlTexture>(kPageSize, NewPageHeight(shelfHeight))});
+    pages_.push_back({std::make_unique<GlTexture>(kPageWidth, NewPageHeight(shelfHeight))});
     page = std::prev(pages_.end());
   }
   newestShelf_ = shelves_.size();
@@ -214,7 +224,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
 int PictureCache::NewPageHeight(int shelfHeight) const {
   const int rows =
       sortedBatch_ ? std::max(RowsForRestOfBatch() + kRoomForMore, shelfHeight) : RoundUp(shelfHeight, kPageStep);
-  return std::min(rows, kPageSize);
+  return std::min(rows, mostPageRows_);
 }
 
 int PictureCache::RowsForRestOfBatch() const {

@@ -52,6 +52,12 @@ void Sprite::Preload() const {
   if (picture_) picture_->RequestPreload();
 }
 
+void Sprite::Preload(const Affine& toWorld) const {
+  if (picture_) picture_->RequestPreload(ShownScale(toWorld));
+}
+
+float ShownScale(const Affine& toWorld) { return std::max(glm::length(toWorld.x), glm::length(toWorld.y)); }
+
 Image Sprite::Rasterise(int width, int height) const {
   return picture_ ? picture_->Rasterise(Bounds(), width, height) : Image(width, height);
 }
