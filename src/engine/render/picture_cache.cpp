@@ -18,7 +18,8 @@ constexpr int kRoomForMore = 128;
 constexpr int kPageStep = 256;
 // The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
 // pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
-constexpr std::size_t kMostPages = 2;
+// A scene's pictures take a page of their own, so the next scene's would share none with them.
+constexpr std::size_t kMostPages = 1;
 constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
