@@ -182,7 +182,7 @@ class ScaleSink final : public QuadSink {
 
 // A band stretched over a long link is shown from a larger copy; made only as it is first drawn, it would lie apart
 // from the chamber's pictures, and every other band would change texture.
-TEST(GroundPatch, PreloadsEachPictureAtEveryScaleThatItShowsIt) {
+TEST(GroundPatch, PreloadsEachPictureForEveryScaleThatItShowsIt) {
   Playtest game(PoolRoom(kPools[1].rows));
   game.Run(0.1s);
   int stretched = 0;
@@ -193,13 +193,19 @@ TEST(GroundPatch, PreloadsEachPictureAtEveryScaleThatItShowsIt) {
       const std::vector<Picture::PreloadRequest> asked = Picture::TakePreloadRequests();
       ScaleSink sink;
       patch->Emit(sink);
+      std::map<const Picture*, std::pair<float, float>> range;
       for (const auto& [picture, scale] : sink.shown) {
         stretched += scale > 1.5f;
-        EXPECT_TRUE(std::ranges::any_of(asked,
-                                        [&](const Picture::PreloadRequest& request) {
-                                          return request.picture == picture && std::abs(request.scale - scale) < 1e-4f;
-                                        }))
-            << name << ": " << picture->Name() << " at " << scale;
+        auto [entry, isNew] = range.try_emplace(picture, scale, scale);
+        entry->second = {std::min(entry->second.first, scale), std::max(entry->second.second, scale)};
+      }
+      for (const auto& [picture, scales] : range) {
+        const auto covers = [&](const Picture::PreloadRequest& request) {
+          return request.picture == picture && request.smallest <= scales.first + 1e-4f &&
+                 request.largest >= scales.second - 1e-4f;
+        };
+        EXPECT_TRUE(std::ranges::any_of(asked, covers))
+            << name << ": " << picture->Name() << " from " << scales.first << " to " << scales.second;
       }
     }
   }

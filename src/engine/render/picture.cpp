@@ -18,7 +18,7 @@ struct LoadedFile {
 
 // Both outlive the run, so that the tests of one process parse and measure each drawing once.
 std::unordered_map<std::string, LoadedFile> filesByLocation;
-std::vector<Picture::PreloadRequest> preloadRequests;
+std::vector<const Picture*> preloadRequests;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -54,8 +54,12 @@ void Picture::RestFiles() {
 }
 
 std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
-  for (const PreloadRequest& request : preloadRequests) request.picture->preloadRequested_ = false;
-  return std::exchange(preloadRequests, {});
+  std::vector<PreloadRequest> requests;
+  for (const Picture* picture : std::exchange(preloadRequests, {})) {
+    const auto [smallest, largest] = *std::exchange(picture->scalesAsked_, std::nullopt);
+    requests.push_back({picture, smallest, largest});
+  }
+  return requests;
 }
 
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
@@ -89,9 +93,12 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
 
 void Picture::RequestPreload(float scale) const {
   if (!file_) return;
-  // The plain copy is asked for most often. Other scales are told apart where they become a copy's size.
-  if (scale == 1 && std::exchange(preloadRequested_, true)) return;
-  preloadRequests.push_back({this, scale});
+  if (!scalesAsked_) {
+    scalesAsked_.emplace(scale, scale);
+    preloadRequests.push_back(this);
+  }
+  scalesAsked_->first = std::min(scalesAsked_->first, scale);
+  scalesAsked_->second = std::max(scalesAsked_->second, scale);
 }
 
 }  // namespace grubbin

@@ -18,10 +18,11 @@ class Picture {
   static std::shared_ptr<const Picture> Find(std::string_view name);
   /// Frees the parsed form of all SVG files, which is large and quickly made again.
   static void RestFiles();
-  /// A drawing to be made ready at the scale that it will be shown at.
+  /// A drawing to be made ready for the scales that it will be shown at.
   struct PreloadRequest {
     const Picture* picture;
-    float scale = 1;
+    float smallest;
+    float largest;
   };
   /// The drawings whose preloading was asked for since the last call.
   static std::vector<PreloadRequest> TakePreloadRequests();
@@ -48,7 +49,9 @@ class Picture {
   SvgFile::Hints hints_;
   Texture texture_;
   mutable std::optional<Rect> bounds_;
-  mutable bool preloadRequested_ = false;
+  /// The smallest and largest scale asked for since the requests were last taken, which bounds what a process that
+  /// never draws collects.
+  mutable std::optional<std::pair<float, float>> scalesAsked_;
 };
 
 }  // namespace grubbin

@@ -1,7 +1,6 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
-#include <set>
 
 namespace grubbin {
 namespace {
@@ -104,7 +103,10 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  int level = LevelOf(picture, scale);
+  return PlaceDrawing(picture, LevelOf(picture, scale));
+}
+
+PictureCache::Placement PictureCache::PlaceDrawing(const Picture& picture, int level) {
   // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
   if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
   auto found = drawings_.find({&picture, level});
@@ -119,10 +121,10 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
     std::size_t index;
     /// None for a picture that is not to be packed.
     Vec2i packed{0};
+    /// None for a picture that is not a drawing.
+    std::optional<int> level;
   };
   std::vector<Entry> order;
-  // Many things ask for the same copy.
-  std::set<std::pair<const Picture*, int>> asked;
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const Picture& picture = *requests[i].picture;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
@@ -130,11 +132,12 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
       order.push_back({0, i});
       continue;
     }
-    const int level = LevelOf(picture, requests[i].scale);
-    if (!asked.emplace(&picture, level).second) continue;
-    const Vec2i pixels = RasterOf(picture, level).pixels;
-    const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
-    order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0)});
+    // Every copy that a scale in the range asked for would be shown from.
+    for (int level = LevelOf(picture, requests[i].smallest); level <= LevelOf(picture, requests[i].largest); ++level) {
+      const Vec2i pixels = RasterOf(picture, level).pixels;
+      const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+      order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0), level});
+    }
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
   std::ranges::sort(order, {}, [](const Entry& entry) { return std::pair(entry.height, entry.index); });
@@ -142,8 +145,13 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   for (const Entry& entry : order) batch_.push_back(entry.packed);
   sortedBatch_ = true;
   for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
-    const Picture::PreloadRequest& request = requests[order[batchNext_].index];
-    Place(*request.picture, request.scale);
+    const Entry& entry = order[batchNext_];
+    const Picture& picture = *requests[entry.index].picture;
+    if (entry.level) {
+      PlaceDrawing(picture, *entry.level);
+    } else {
+      Place(picture, 1);
+    }
   }
   sortedBatch_ = false;
   batch_.clear();

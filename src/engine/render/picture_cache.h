@@ -47,7 +47,7 @@ class PictureCache {
 
   /// None for a picture with nothing in it.
   std::optional<Placement> Place(const Picture& picture, float scale);
-  /// Places pictures at the scales asked, the tallest first, which packs them tighter than one by one. They share as
+  /// Places pictures for the scales asked, the tallest first, which packs them tighter than one by one. They share as
   /// few pages as they fit on, so that drawing them seldom changes texture.
   void Preload(const std::vector<Picture::PreloadRequest>& requests);
   /// The most rows that a page has; every page is 2048 texels wide.
@@ -86,6 +86,7 @@ class PictureCache {
   };
 
   Placement PlaceTexture(const Texture& texture, Rect bounds);
+  Placement PlaceDrawing(const Picture& picture, int level);
   int LevelOf(const Picture& picture, float scale) const;
   Raster RasterOf(const Picture& picture, int level) const;
   Drawing Rasterise(const Picture& picture, int level);

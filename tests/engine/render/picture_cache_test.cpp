@@ -55,7 +55,7 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
   std::vector<std::shared_ptr<const Picture>> pictures;
   std::vector<Picture::PreloadRequest> asked;
   for (int i = 0; i < kPictures; ++i)
-    asked.push_back({pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))).get()});
+    asked.push_back({pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))).get(), 1, 1});
   cache.Preload(asked);
 
   struct Placed {
@@ -123,8 +123,7 @@ TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhe
     if (area + texels > roomOnAPage) break;
     area += texels;
     const Picture* picture = pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i++))).get();
-    asked.push_back({picture});
-    if (scale != 1) asked.push_back({picture, scale});
+    asked.push_back({picture, 1, scale});
   }
   ASSERT_GT(area, 0.5 * kPageWidth * kPageWidth) << "more than the rows that every driver takes";
   cache.Preload(asked);
@@ -132,15 +131,17 @@ TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhe
   const unsigned before = PictureCache::TotalUsage().pages;
   std::set<unsigned> textures;
   for (const Picture::PreloadRequest& request : asked) {
-    const auto placement = cache.Place(*request.picture, request.scale);
-    ASSERT_TRUE(placement);
-    textures.insert(placement->texture);
+    for (const float scale : {request.smallest, request.largest}) {
+      const auto placement = cache.Place(*request.picture, scale);
+      ASSERT_TRUE(placement);
+      textures.insert(placement->texture);
+    }
   }
   EXPECT_EQ(textures.size(), 1u);
   // Nothing was rasterised as it was first drawn.
   EXPECT_EQ(PictureCache::TotalUsage().pages, before);
   const auto plain = cache.Place(*asked[1].picture, 1);
-  const auto larger = cache.Place(*asked[2].picture, asked[2].scale);
+  const auto larger = cache.Place(*asked[1].picture, asked[1].largest);
   EXPECT_NEAR(larger->uv.Size().x, plain->uv.Size().x * kLarger, 2.0f / kPageWidth);
 }
 
