@@ -7,8 +7,8 @@ namespace {
 
 // Every page more splits the frame into more draws, and each draw costs a software renderer a copy of its state. So a
 // page is as high as the driver allows, up to this, and only as high as the pictures still to come need. Every driver
-// takes 2048 rows; at 8192, a chamber's pictures lie on one page even at 1920 x 1080. Wider pages would pack worse,
-// because a longer shelf holds pictures of more different heights.
+// takes 2048 rows; 8192 hold a chamber's pictures at 1920 x 1080 too. Wider pages would pack worse, because a longer
+// shelf holds pictures of more different heights.
 constexpr int kPageWidth = 2048;
 constexpr int kMostPageRows = 8192;
 // Above what the rest of a scene's pictures take, for those it asks for later.
