@@ -53,7 +53,8 @@ void Sprite::Preload() const {
 }
 
 void Sprite::Preload(const Affine& toWorld) const {
-  if (picture_) picture_->RequestPreload(ShownScale(toWorld));
+  // Shown at no size, it is not drawn at all.
+  if (const float scale = ShownScale(toWorld); picture_ && scale > 0) picture_->RequestPreload(scale);
 }
 
 float ShownScale(const Affine& toWorld) { return std::max(glm::length(toWorld.x), glm::length(toWorld.y)); }
