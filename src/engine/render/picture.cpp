@@ -53,9 +53,13 @@ void Picture::RestFiles() {
   for (const auto& [location, file] : filesByLocation) file.svg.Rest();
 }
 
-std::vector<const Picture*> Picture::TakePreloadRequests() {
-  for (const Picture* picture : preloadRequests) picture->preloadRequested_ = false;
-  return std::exchange(preloadRequests, {});
+std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
+  std::vector<PreloadRequest> requests;
+  for (const Picture* picture : std::exchange(preloadRequests, {})) {
+    const auto [smallest, largest] = *std::exchange(picture->scalesAsked_, std::nullopt);
+    requests.push_back({picture, smallest, largest});
+  }
+  return requests;
 }
 
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
@@ -87,8 +91,14 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
   return {width, height};
 }
 
-void Picture::RequestPreload() const {
-  if (file_ && !std::exchange(preloadRequested_, true)) preloadRequests.push_back(this);
+void Picture::RequestPreload(float scale) const {
+  if (!file_) return;
+  if (!scalesAsked_) {
+    scalesAsked_.emplace(scale, scale);
+    preloadRequests.push_back(this);
+  }
+  scalesAsked_->first = std::min(scalesAsked_->first, scale);
+  scalesAsked_->second = std::max(scalesAsked_->second, scale);
 }
 
 }  // namespace grubbin

@@ -18,8 +18,14 @@ class Picture {
   static std::shared_ptr<const Picture> Find(std::string_view name);
   /// Frees the parsed form of all SVG files, which is large and quickly made again.
   static void RestFiles();
+  /// A drawing to be made ready for the scales that it will be shown at.
+  struct PreloadRequest {
+    const Picture* picture;
+    float smallest;
+    float largest;
+  };
   /// The drawings whose preloading was asked for since the last call.
-  static std::vector<const Picture*> TakePreloadRequests();
+  static std::vector<PreloadRequest> TakePreloadRequests();
 
   Picture(std::string name, const SvgFile& file, std::string id);
   Picture(Texture texture, Rect bounds);
@@ -32,7 +38,7 @@ class Picture {
 
   /// A drawing that cannot be measured or rasterised is reported, and comes out empty.
   Image Rasterise(Rect area, int width, int height) const;
-  void RequestPreload() const;
+  void RequestPreload(float scale = 1) const;
 
  private:
   Rect Measure() const;
@@ -43,7 +49,9 @@ class Picture {
   SvgFile::Hints hints_;
   Texture texture_;
   mutable std::optional<Rect> bounds_;
-  mutable bool preloadRequested_ = false;
+  /// The smallest and largest scale asked for since the requests were last taken, which bounds what a process that
+  /// never draws collects.
+  mutable std::optional<std::pair<float, float>> scalesAsked_;
 };
 
 }  // namespace grubbin

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
-#include "engine/render/picture.h"
-
 namespace grubbin {
 namespace {
 
-// Lower pages would leave less of each empty, but every page more splits the frame into more draws. So pages are this
-// large, and only the last one is as high as the pictures still to come need.
-constexpr int kPageSize = 2048;
+// Every page more splits the frame into more draws, and each draw costs a software renderer a copy of its state. So a
+// page is as high as the driver allows, up to this, and only as high as the pictures still to come need. Every driver
+// takes 2048 rows; 8192 hold a chamber's pictures at 1920 x 1080 too. Wider pages would pack worse, because a longer
+// shelf holds pictures of more different heights.
+constexpr int kPageWidth = 2048;
+constexpr int kMostPageRows = 8192;
 // Above what the rest of a scene's pictures take, for those it asks for later.
 constexpr int kRoomForMore = 128;
 // A page made for a single picture, outside a scene's pictures, is as high as it needs in these steps.
 constexpr int kPageStep = 256;
 // The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
 // pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
-constexpr std::size_t kMostPages = 2;
+// A scene's pictures take a page of their own, so the next scene's would share none with them.
+constexpr std::size_t kMostPages = 1;
 constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
@@ -63,7 +65,9 @@ PictureCache::Usage PictureCache::TotalUsage() {
   return usage;
 }
 
-PictureCache::PictureCache() { liveCaches.push_back(this); }
+PictureCache::PictureCache() : mostPageRows_(std::min(GlTexture::LargestSide(), kMostPageRows)) {
+  liveCaches.push_back(this);
+}
 
 PictureCache::~PictureCache() { std::erase(liveCaches, this); }
 
@@ -99,7 +103,10 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  int level = LevelOf(picture, scale);
+  return PlaceDrawing(picture, LevelOf(picture, scale));
+}
+
+PictureCache::Placement PictureCache::PlaceDrawing(const Picture& picture, int level) {
   // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
   if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
   auto found = drawings_.find({&picture, level});
@@ -108,32 +115,44 @@ std::optional<PictureCache::Placement> PictureCache::Place(const Picture& pictur
   return found->second.placement;
 }
 
-void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
+void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests) {
   struct Entry {
     int height;
     std::size_t index;
     /// None for a picture that is not to be packed.
     Vec2i packed{0};
+    /// None for a picture that is not a drawing.
+    std::optional<int> level;
   };
   std::vector<Entry> order;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& picture = *pictures[i];
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const Picture& picture = *requests[i].picture;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
     if (!drawing) {
       order.push_back({0, i});
       continue;
     }
-    const int level = LevelOf(picture, 1);
-    const Vec2i pixels = RasterOf(picture, level).pixels;
-    const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
-    order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0)});
+    // Every copy that a scale in the range asked for would be shown from.
+    for (int level = LevelOf(picture, requests[i].smallest); level <= LevelOf(picture, requests[i].largest); ++level) {
+      const Vec2i pixels = RasterOf(picture, level).pixels;
+      const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+      order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0), level});
+    }
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
   std::ranges::sort(order, {}, [](const Entry& entry) { return std::pair(entry.height, entry.index); });
   batch_.clear();
   for (const Entry& entry : order) batch_.push_back(entry.packed);
   sortedBatch_ = true;
-  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) Place(*pictures[order[batchNext_].index], 1);
+  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
+    const Entry& entry = order[batchNext_];
+    const Picture& picture = *requests[entry.index].picture;
+    if (entry.level) {
+      PlaceDrawing(picture, *entry.level);
+    } else {
+      Place(picture, 1);
+    }
+  }
   sortedBatch_ = false;
   batch_.clear();
 }
@@ -185,12 +204,12 @@ PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std
                                                 int height) {
   for (Shelf& shelf : shelves) {
     const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-    if (snug && shelf.filled + width <= kPageSize) return &shelf;
+    if (snug && shelf.filled + width <= kPageWidth) return &shelf;
   }
   // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
   if (sorted && !shelves.empty()) {
     Shelf& shelf = shelves[newest];
-    if (shelf.height >= height && shelf.filled + width <= kPageSize) return &shelf;
+    if (shelf.height >= height && shelf.filled + width <= kPageWidth) return &shelf;
   }
   return nullptr;
 }
@@ -202,7 +221,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
   auto page = std::ranges::find_if(
       pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= candidate.texture->Height(); });
   if (page == pages_.end()) {
-    pages_.push_back({std::make_unique<GlTexture>(kPageSize, NewPageHeight(shelfHeight))});
+    pages_.push_back({std::make_unique<GlTexture>(kPageWidth, NewPageHeight(shelfHeight))});
     page = std::prev(pages_.end());
   }
   newestShelf_ = shelves_.size();
@@ -214,7 +233,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
 int PictureCache::NewPageHeight(int shelfHeight) const {
   const int rows =
       sortedBatch_ ? std::max(RowsForRestOfBatch() + kRoomForMore, shelfHeight) : RoundUp(shelfHeight, kPageStep);
-  return std::min(rows, kPageSize);
+  return std::min(rows, mostPageRows_);
 }
 
 int PictureCache::RowsForRestOfBatch() const {

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/render/gl_texture.h"
+#include "engine/render/picture.h"
 
 namespace grubbin {
-
-class Picture;
 
 /// Keeps pictures on the graphics card: small drawings packed into atlas pages, large ones and run-time textures by
 /// themselves. A drawing that is shown much larger or smaller than it was drawn gets a second copy of a fitting size.
@@ -48,8 +47,11 @@ class PictureCache {
 
   /// None for a picture with nothing in it.
   std::optional<Placement> Place(const Picture& picture, float scale);
-  /// Places pictures at scale 1, the tallest first, which packs them tighter than one by one.
-  void Preload(const std::vector<const Picture*>& pictures);
+  /// Places pictures for the scales asked, the tallest first, which packs them tighter than one by one. They share as
+  /// few pages as they fit on, so that drawing them seldom changes texture.
+  void Preload(const std::vector<Picture::PreloadRequest>& requests);
+  /// The most rows that a page has; every page is 2048 texels wide.
+  int MostPageRows() const { return mostPageRows_; }
   /// Drops the large drawings that have not been placed since the last call, and the atlas once it is full.
   void ReleaseUnused();
 
@@ -84,6 +86,7 @@ class PictureCache {
   };
 
   Placement PlaceTexture(const Texture& texture, Rect bounds);
+  Placement PlaceDrawing(const Picture& picture, int level);
   int LevelOf(const Picture& picture, float scale) const;
   Raster RasterOf(const Picture& picture, int level) const;
   Drawing Rasterise(const Picture& picture, int level);
@@ -96,6 +99,7 @@ class PictureCache {
   void DropAtlas();
   void AddUsage(Usage& usage) const;
 
+  const int mostPageRows_;
   float density_ = 0;
   /// By picture and level, where each level doubles the density.
   std::map<std::pair<const Picture*, int>, Drawing> drawings_;

@@ -55,9 +55,8 @@ void QuadList::AddPart(const Sprite& sprite, Rect part, Rect target, const Affin
 }
 
 std::optional<PictureCache::Placement> QuadList::Place(const Sprite& sprite, const Affine& toWorld, Color tint) {
-  const Vec2 scale(glm::length(toWorld.x), glm::length(toWorld.y));
-  if (!sprite || tint.a <= 0 || !(scale.x * scale.y > 0)) return std::nullopt;
-  return pictures_.Place(*sprite.GetPicture(), std::max(scale.x, scale.y) * zoom_);
+  if (!sprite || tint.a <= 0 || !(glm::length(toWorld.x) * glm::length(toWorld.y) > 0)) return std::nullopt;
+  return pictures_.Place(*sprite.GetPicture(), ShownScale(toWorld) * zoom_);
 }
 
 void QuadList::AddQuad(unsigned texture, Rect uv, Rect target, const Affine& toWorld, Color tint) {
