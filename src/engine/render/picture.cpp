@@ -18,7 +18,8 @@ struct LoadedFile {
 
 // Both outlive the run, so that the tests of one process parse and measure each drawing once.
 std::unordered_map<std::string, LoadedFile> filesByLocation;
-std::vector<const Picture*> preloadRequests;
+Picture::PreloadRequests preloadRequests;
+bool preloadingForInterface = false;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -53,10 +54,16 @@ void Picture::RestFiles() {
   for (const auto& [location, file] : filesByLocation) file.svg.Rest();
 }
 
-std::vector<const Picture*> Picture::TakePreloadRequests() {
-  for (const Picture* picture : preloadRequests) picture->preloadRequested_ = false;
+Picture::PreloadRequests Picture::TakePreloadRequests() {
+  for (const auto* list : {&preloadRequests.world, &preloadRequests.interface}) {
+    for (const Picture* picture : *list) picture->preloadRequested_ = {};
+  }
   return std::exchange(preloadRequests, {});
 }
+
+Picture::ForInterface::ForInterface(bool onInterface) : before_(std::exchange(preloadingForInterface, onInterface)) {}
+
+Picture::ForInterface::~ForInterface() { preloadingForInterface = before_; }
 
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
     : name_(std::move(name)), file_(&file), id_(std::move(id)), hints_(file.HintsOf(id_)), bounds_(hints_.frame) {}
@@ -88,7 +95,8 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
 }
 
 void Picture::RequestPreload() const {
-  if (file_ && !std::exchange(preloadRequested_, true)) preloadRequests.push_back(this);
+  if (file_ && !std::exchange(preloadRequested_[preloadingForInterface], true))
+    (preloadingForInterface ? preloadRequests.interface : preloadRequests.world).push_back(this);
 }
 
 }  // namespace grubbin

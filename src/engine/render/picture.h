@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,25 @@ class Picture {
   static std::shared_ptr<const Picture> Find(std::string_view name);
   /// Frees the parsed form of all SVG files, which is large and quickly made again.
   static void RestFiles();
+  struct PreloadRequests {
+    std::vector<const Picture*> world;
+    /// For the interface camera, which shows most pictures upright at its own scale.
+    std::vector<const Picture*> interface;
+  };
   /// The drawings whose preloading was asked for since the last call.
-  static std::vector<const Picture*> TakePreloadRequests();
+  static PreloadRequests TakePreloadRequests();
+
+  /// While one lives, the preloads asked for are for the interface.
+  class ForInterface {
+   public:
+    explicit ForInterface(bool onInterface);
+    ~ForInterface();
+    ForInterface(const ForInterface&) = delete;
+    ForInterface& operator=(const ForInterface&) = delete;
+
+   private:
+    bool before_;
+  };
 
   Picture(std::string name, const SvgFile& file, std::string id);
   Picture(Texture texture, Rect bounds);
@@ -43,7 +61,8 @@ class Picture {
   SvgFile::Hints hints_;
   Texture texture_;
   mutable std::optional<Rect> bounds_;
-  mutable bool preloadRequested_ = false;
+  /// For the world and for the interface.
+  mutable std::array<bool, 2> preloadRequested_{};
 };
 
 }  // namespace grubbin

@@ -26,6 +26,9 @@ constexpr float kOversampling = 1.5f;
 constexpr float kDensityStep = 25;
 constexpr float kMaxDensity = 200;
 
+// Up to this scale a picture upright on whole pixels is rasterised at the screen's own density.
+constexpr float kLargestPixelsScale = 1.01f;
+
 // Between these scales the ordinary copy serves.
 constexpr float kSmallestPlainScale = 0.55f;
 constexpr float kLargestPlainScale = 1.5f;
@@ -82,33 +85,49 @@ void PictureCache::AddUsage(Usage& usage) const {
   }
 }
 
+bool PictureCache::MayLieOnPixels(const Affine& toView) {
+  const bool upright = toView.x.y == 0 && toView.y.x == 0;
+  return upright && std::max(std::abs(toView.x.x), std::abs(toView.y.y)) <= kLargestPixelsScale;
+}
+
 void PictureCache::BeginFrame(float screenDensity) {
   const float steps = std::max(std::round(screenDensity * kOversampling / kDensityStep), 1.0f);
   const float density = std::min(steps * kDensityStep, kMaxDensity);
   if (density != density_) {
     density_ = density;
+    pixelDensity_ = std::min(screenDensity, kMaxDensity);
     DropAtlas();
     drawings_.clear();
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale) {
+std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale, Grid grid) {
   const Rect bounds = picture.Bounds();
   const Vec2 size = bounds.Size();
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  int level = LevelOf(picture, scale);
+  Key key = KeyOf(picture, scale, grid);
+  const Grid placedOn = std::get<Grid>(key);
   // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
-  if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
-  auto found = drawings_.find({&picture, level});
-  if (found == drawings_.end()) found = drawings_.emplace(std::pair(&picture, level), Rasterise(picture, level)).first;
+  for (const Grid plainGrid : {Grid::Free, Grid::Pixels}) {
+    const auto plain = drawings_.find({&picture, 0, plainGrid});
+    if (plain != drawings_.end() && plain->second.uniform) key = plain->first;
+  }
+  auto found = drawings_.find(key);
+  if (found == drawings_.end()) found = drawings_.emplace(key, Rasterise(key)).first;
   found->second.used = true;
-  return found->second.placement;
+  Placement placement = found->second.placement;
+  placement.grid = placedOn;
+  return placement;
 }
 
-void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
+void PictureCache::Preload(const std::vector<const Picture*>& pictures, const std::vector<const Picture*>& onPixels) {
+  // In one batch, so that both share the shelves.
+  std::vector<std::pair<const Picture*, Grid>> asked;
+  for (const Picture* picture : pictures) asked.emplace_back(picture, Grid::Free);
+  for (const Picture* picture : onPixels) asked.emplace_back(picture, Grid::Pixels);
   struct Entry {
     int height;
     std::size_t index;
@@ -116,16 +135,16 @@ void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
     Vec2i packed{0};
   };
   std::vector<Entry> order;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& picture = *pictures[i];
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    const Picture& picture = *asked[i].first;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
     if (!drawing) {
       order.push_back({0, i});
       continue;
     }
-    const int level = LevelOf(picture, 1);
-    const Vec2i pixels = RasterOf(picture, level).pixels;
-    const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+    const Key key = KeyOf(picture, 1, asked[i].second);
+    const Vec2i pixels = RasterOf(key).pixels;
+    const bool packed = !drawings_.contains(key) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
     order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0)});
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
@@ -133,14 +152,23 @@ void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
   batch_.clear();
   for (const Entry& entry : order) batch_.push_back(entry.packed);
   sortedBatch_ = true;
-  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) Place(*pictures[order[batchNext_].index], 1);
+  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
+    const auto [picture, grid] = asked[order[batchNext_].index];
+    Place(*picture, 1, grid);
+  }
   sortedBatch_ = false;
   batch_.clear();
 }
 
-int PictureCache::LevelOf(const Picture& picture, float scale) const {
+PictureCache::Key PictureCache::KeyOf(const Picture& picture, float scale, Grid grid) const {
+  // Coarse soft things and what turns or grows keep the finer copy, as does anything shown much smaller or larger.
+  const SvgFile::Hints& hints = picture.Hints();
+  if (grid == Grid::Pixels && !hints.turns && hints.density >= 1 && scale >= kSmallestPlainScale &&
+      scale <= kLargestPixelsScale) {
+    return {&picture, 0, Grid::Pixels};
+  }
   const Vec2 size = picture.Bounds().Size();
-  return LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
+  return {&picture, LevelFor(scale, std::max(size.x, size.y) * density_ * hints.density), Grid::Free};
 }
 
 PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect bounds) {
@@ -150,18 +178,24 @@ PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect 
   return {upload.texture->Id(), bounds, {Vec2(0), Vec2(1)}};
 }
 
-PictureCache::Raster PictureCache::RasterOf(const Picture& picture, int level) const {
-  Rect area = picture.Bounds();
+PictureCache::Raster PictureCache::RasterOf(const Key& key) const {
+  const auto [picture, level, grid] = key;
+  Rect area = picture->Bounds();
   const Vec2 size = area.Size();
+  const float base = grid == Grid::Pixels ? pixelDensity_ : density_;
   const float density =
-      std::min(std::ldexp(density_ * picture.Hints().density, level), kLargestSide / std::max(size.x, size.y));
+      std::min(std::ldexp(base * picture->Hints().density, level), kLargestSide / std::max(size.x, size.y));
   // A frame is filled exactly, so that tiles meet. Ink gets a clear margin, which keeps its edges smooth.
-  if (!picture.Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
-  return {area, Vec2i(glm::max(glm::round(area.Size() * density), 1.0f))};
+  if (!picture->Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
+  const Vec2i pixels(glm::max(glm::round(area.Size() * density), 1.0f));
+  // Whole texels wide and high, so that they meet the pixels one for one.
+  if (grid == Grid::Pixels) area.max = area.min + Vec2(pixels) / density;
+  return {area, pixels};
 }
 
-PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
-  const auto [area, pixels] = RasterOf(picture, level);
+PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
+  const Picture& picture = *std::get<const Picture*>(key);
+  const auto [area, pixels] = RasterOf(key);
   const Image image = picture.Rasterise(area, pixels.x, pixels.y);
   const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 
