@@ -19,6 +19,8 @@ struct LoadedFile {
 // Both outlive the run, so that the tests of one process parse and measure each drawing once.
 std::unordered_map<std::string, LoadedFile> filesByLocation;
 std::vector<const Picture*> preloadRequests;
+std::vector<const Picture*> interfacePreloadRequests;
+bool preloadingForInterface = false;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -59,8 +61,16 @@ std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
     const auto [smallest, largest] = *std::exchange(picture->scalesAsked_, std::nullopt);
     requests.push_back({picture, smallest, largest});
   }
+  for (const Picture* picture : std::exchange(interfacePreloadRequests, {})) {
+    picture->askedForInterface_ = false;
+    requests.push_back({.picture = picture, .interface = true});
+  }
   return requests;
 }
+
+Picture::ForInterface::ForInterface(bool onInterface) : before_(std::exchange(preloadingForInterface, onInterface)) {}
+
+Picture::ForInterface::~ForInterface() { preloadingForInterface = before_; }
 
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
     : name_(std::move(name)), file_(&file), id_(std::move(id)), hints_(file.HintsOf(id_)), bounds_(hints_.frame) {}
@@ -93,6 +103,10 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
 
 void Picture::RequestPreload(float scale) const {
   if (!file_) return;
+  if (preloadingForInterface) {
+    if (!std::exchange(askedForInterface_, true)) interfacePreloadRequests.push_back(this);
+    return;
+  }
   if (!scalesAsked_) {
     scalesAsked_.emplace(scale, scale);
     preloadRequests.push_back(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,11 +22,25 @@ class Picture {
   /// A drawing to be made ready for the scales that it will be shown at.
   struct PreloadRequest {
     const Picture* picture;
-    float smallest;
-    float largest;
+    float smallest = 1;
+    float largest = 1;
+    /// For the interface camera, which shows most pictures upright at its own scale.
+    bool interface = false;
   };
   /// The drawings whose preloading was asked for since the last call.
   static std::vector<PreloadRequest> TakePreloadRequests();
+
+  /// While one lives, the preloads asked for are for the interface.
+  class ForInterface {
+   public:
+    explicit ForInterface(bool onInterface);
+    ~ForInterface();
+    ForInterface(const ForInterface&) = delete;
+    ForInterface& operator=(const ForInterface&) = delete;
+
+   private:
+    bool before_;
+  };
 
   Picture(std::string name, const SvgFile& file, std::string id);
   Picture(Texture texture, Rect bounds);
@@ -49,9 +64,10 @@ class Picture {
   SvgFile::Hints hints_;
   Texture texture_;
   mutable std::optional<Rect> bounds_;
-  /// The smallest and largest scale asked for since the requests were last taken, which bounds what a process that
-  /// never draws collects.
+  /// The smallest and largest scale asked for in the world since the requests were last taken, which bounds what a
+  /// process that never draws collects.
   mutable std::optional<std::pair<float, float>> scalesAsked_;
+  mutable bool askedForInterface_ = false;
 };
 
 }  // namespace grubbin

@@ -28,6 +28,9 @@ constexpr float kOversampling = 1.5f;
 constexpr float kDensityStep = 25;
 constexpr float kMaxDensity = 200;
 
+// Up to this scale a picture upright on whole pixels is rasterised at the screen's own density.
+constexpr float kLargestPixelsScale = 1.01f;
+
 // Between these scales the ordinary copy serves.
 constexpr float kSmallestPlainScale = 0.55f;
 constexpr float kLargestPlainScale = 1.5f;
@@ -86,33 +89,45 @@ void PictureCache::AddUsage(Usage& usage) const {
   }
 }
 
+bool PictureCache::MayLieOnPixels(const Affine& toView) {
+  const bool upright = toView.x.y == 0 && toView.y.x == 0;
+  return upright && std::max(std::abs(toView.x.x), std::abs(toView.y.y)) <= kLargestPixelsScale;
+}
+
 void PictureCache::BeginFrame(float screenDensity) {
   const float steps = std::max(std::round(screenDensity * kOversampling / kDensityStep), 1.0f);
   const float density = std::min(steps * kDensityStep, kMaxDensity);
   if (density != density_) {
     density_ = density;
+    pixelDensity_ = std::min(screenDensity, kMaxDensity);
     DropAtlas();
     drawings_.clear();
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale) {
+std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale, Grid grid) {
   const Rect bounds = picture.Bounds();
   const Vec2 size = bounds.Size();
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  return PlaceDrawing(picture, LevelOf(picture, scale));
+  return PlaceDrawing(KeyOf(picture, scale, grid));
 }
 
-PictureCache::Placement PictureCache::PlaceDrawing(const Picture& picture, int level) {
+PictureCache::Placement PictureCache::PlaceDrawing(Key key) {
+  const auto [picture, level, placedOn] = key;
   // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
-  if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
-  auto found = drawings_.find({&picture, level});
-  if (found == drawings_.end()) found = drawings_.emplace(std::pair(&picture, level), Rasterise(picture, level)).first;
+  for (const Grid plainGrid : {Grid::Free, Grid::Pixels}) {
+    const auto plain = drawings_.find({picture, 0, plainGrid});
+    if (plain != drawings_.end() && plain->second.uniform) key = plain->first;
+  }
+  auto found = drawings_.find(key);
+  if (found == drawings_.end()) found = drawings_.emplace(key, Rasterise(key)).first;
   found->second.used = true;
-  return found->second.placement;
+  Placement placement = found->second.placement;
+  placement.grid = placedOn;
+  return placement;
 }
 
 void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests) {
@@ -122,21 +137,28 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
     /// None for a picture that is not to be packed.
     Vec2i packed{0};
     /// None for a picture that is not a drawing.
-    std::optional<int> level;
+    std::optional<Key> key;
   };
+  // The world's and the interface's in one batch, so that both share the shelves.
   std::vector<Entry> order;
+  const auto add = [&](std::size_t index, const Key& key) {
+    const Vec2i pixels = RasterOf(key).pixels;
+    const bool packed = !drawings_.contains(key) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+    order.push_back({-pixels.y, index, packed ? pixels + Vec2i(2) : Vec2i(0), key});
+  };
   for (std::size_t i = 0; i < requests.size(); ++i) {
-    const Picture& picture = *requests[i].picture;
+    const Picture::PreloadRequest& request = requests[i];
+    const Picture& picture = *request.picture;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
     if (!drawing) {
       order.push_back({0, i});
-      continue;
-    }
-    // Every copy that a scale in the range asked for would be shown from.
-    for (int level = LevelOf(picture, requests[i].smallest); level <= LevelOf(picture, requests[i].largest); ++level) {
-      const Vec2i pixels = RasterOf(picture, level).pixels;
-      const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
-      order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0), level});
+    } else if (request.interface) {
+      add(i, KeyOf(picture, 1, Grid::Pixels));
+    } else {
+      // Every copy that a scale in the range asked for would be shown from.
+      for (int level = LevelOf(picture, request.smallest); level <= LevelOf(picture, request.largest); ++level) {
+        add(i, {&picture, level, Grid::Free});
+      }
     }
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
@@ -146,11 +168,10 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   sortedBatch_ = true;
   for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
     const Entry& entry = order[batchNext_];
-    const Picture& picture = *requests[entry.index].picture;
-    if (entry.level) {
-      PlaceDrawing(picture, *entry.level);
+    if (entry.key) {
+      PlaceDrawing(*entry.key);
     } else {
-      Place(picture, 1);
+      Place(*requests[entry.index].picture, 1);
     }
   }
   sortedBatch_ = false;
@@ -162,6 +183,16 @@ int PictureCache::LevelOf(const Picture& picture, float scale) const {
   return LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
 }
 
+PictureCache::Key PictureCache::KeyOf(const Picture& picture, float scale, Grid grid) const {
+  // Coarse soft things and what turns or grows keep the finer copy, as does anything shown much smaller or larger.
+  const SvgFile::Hints& hints = picture.Hints();
+  if (grid == Grid::Pixels && !hints.turns && hints.density >= 1 && scale >= kSmallestPlainScale &&
+      scale <= kLargestPixelsScale) {
+    return {&picture, 0, Grid::Pixels};
+  }
+  return {&picture, LevelOf(picture, scale), Grid::Free};
+}
+
 PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect bounds) {
   // The weak pointer keeps the address from being reused while the entry lives.
   Upload& upload = uploads_[texture.Pixels().get()];
@@ -169,18 +200,24 @@ PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect 
   return {upload.texture->Id(), bounds, {Vec2(0), Vec2(1)}};
 }
 
-PictureCache::Raster PictureCache::RasterOf(const Picture& picture, int level) const {
-  Rect area = picture.Bounds();
+PictureCache::Raster PictureCache::RasterOf(const Key& key) const {
+  const auto [picture, level, grid] = key;
+  Rect area = picture->Bounds();
   const Vec2 size = area.Size();
+  const float base = grid == Grid::Pixels ? pixelDensity_ : density_;
   const float density =
-      std::min(std::ldexp(density_ * picture.Hints().density, level), kLargestSide / std::max(size.x, size.y));
+      std::min(std::ldexp(base * picture->Hints().density, level), kLargestSide / std::max(size.x, size.y));
   // A frame is filled exactly, so that tiles meet. Ink gets a clear margin, which keeps its edges smooth.
-  if (!picture.Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
-  return {area, Vec2i(glm::max(glm::round(area.Size() * density), 1.0f))};
+  if (!picture->Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
+  const Vec2i pixels(glm::max(glm::round(area.Size() * density), 1.0f));
+  // Whole texels wide and high, so that they meet the pixels one for one.
+  if (grid == Grid::Pixels) area.max = area.min + Vec2(pixels) / density;
+  return {area, pixels};
 }
 
-PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
-  const auto [area, pixels] = RasterOf(picture, level);
+PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
+  const Picture& picture = *std::get<const Picture*>(key);
+  const auto [area, pixels] = RasterOf(key);
   const Image image = picture.Rasterise(area, pixels.x, pixels.y);
   const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 

@@ -160,5 +160,59 @@ TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
   EXPECT_NEAR(placement->uv.Size().y, 496 / 512.0f, 1e-6f);
 }
 
+TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensDensity) {
+  TestEngine engine{{{"Art/hints.svg", R"(<svg>
+    <rect id="still" width="37" height="23" fill="#f00"/>
+    <rect id="turning" data-turns="true" width="37" height="23" fill="#f00"/>
+    <rect id="soft" data-density=".5" width="37" height="23" fill="#f00"/>
+  </svg>)"}}};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+  using enum PictureCache::Grid;
+  const auto still = Picture::Find("hints#still");
+  const auto texelsAUnit = [](const PictureCache::Placement& placed) {
+    return placed.uv.Size().x * float{kPageWidth} / placed.area.Size().x;
+  };
+
+  // A preloaded copy serves; the texels meet the pixels across the whole quad.
+  cache.Preload({{.picture = still.get(), .interface = true}});
+  const std::size_t filled = PictureCache::TotalUsage().filledBytes;
+  const auto onPixels = cache.Place(*still, 1, Pixels);
+  ASSERT_TRUE(onPixels);
+  EXPECT_EQ(PictureCache::TotalUsage().filledBytes, filled);
+  EXPECT_EQ(onPixels->grid, Pixels);
+  const Vec2 pixels = onPixels->area.Size() * kScreenDensity;
+  EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-3f);
+  EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-3f);
+  EXPECT_NEAR(texelsAUnit(*onPixels), kScreenDensity, 1e-2f);
+  // The world's copy has half as many texels again.
+  EXPECT_NEAR(texelsAUnit(*cache.Place(*still, 1)), kScreenDensity * 1.5f, 1e-2f);
+
+  struct Case {
+    const char* name;
+    float scale;
+  };
+  for (const auto [name, scale] :
+       {Case{"hints#still", 1.2f}, Case{"hints#still", 0.4f}, Case{"hints#turning", 1}, Case{"hints#soft", 1}}) {
+    SCOPED_TRACE(fmt::format("{} at {}", name, scale));
+    const auto picture = Picture::Find(name);
+    const auto asked = cache.Place(*picture, scale, Pixels);
+    const auto free = cache.Place(*picture, scale, Free);
+    ASSERT_TRUE(asked && free);
+    EXPECT_EQ(asked->grid, Free);
+    EXPECT_EQ(asked->texture, free->texture);
+    EXPECT_EQ(asked->uv.min, free->uv.min);
+  }
+
+  EXPECT_TRUE(PictureCache::MayLieOnPixels(Affine::From({0.3f, 0.7f}, 0, Vec2(1))));
+  EXPECT_TRUE(PictureCache::MayLieOnPixels(Affine::From({}, 0, {-1, 0.5f})));
+  // A node that will grow into view, as a pop does, is preloaded at its own size.
+  EXPECT_TRUE(PictureCache::MayLieOnPixels(Affine::From({}, 0, Vec2(0))));
+  EXPECT_FALSE(PictureCache::MayLieOnPixels(Affine::From({}, 0, Vec2(1.2f))));
+  EXPECT_FALSE(PictureCache::MayLieOnPixels(Affine::From({}, 30, Vec2(1))));
+}
+
 }  // namespace
 }  // namespace grubbin
