@@ -111,11 +111,14 @@ void Painter::PreparePictures(float screenDensity) {
   pictures_.BeginFrame(screenDensity);
   const bool newScene = std::exchange(sceneLoads_, Stage::LoadCount()) != Stage::LoadCount();
   if (newScene) {
-    pictures_.ReleaseUnused();
-    drawer_.ReleaseDeletedTextures();
     for (const Ref<Node>& node : Stage::TopNodes()) PreloadPictures(*node);
   }
-  pictures_.Preload(Picture::TakePreloadRequests());
+  const std::vector<Picture::PreloadRequest> requests = Picture::TakePreloadRequests();
+  if (newScene) {
+    pictures_.ReleaseUnused(requests);
+    drawer_.ReleaseDeletedTextures();
+  }
+  pictures_.Preload(requests);
   if (newScene) Picture::RestFiles();
 }
 

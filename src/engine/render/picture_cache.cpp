@@ -1,6 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace grubbin {
 namespace {
@@ -15,10 +16,6 @@ constexpr int kMostPageRows = 8192;
 constexpr int kRoomForMore = 128;
 // A page made for a single picture, outside a scene's pictures, is as high as it needs in these steps.
 constexpr int kPageStep = 256;
-// The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
-// pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
-// A scene's pictures take a page of their own, so the next scene's would share none with them.
-constexpr std::size_t kMostPages = 1;
 constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
@@ -124,7 +121,6 @@ PictureCache::Placement PictureCache::PlaceDrawing(Key key) {
   }
   auto found = drawings_.find(key);
   if (found == drawings_.end()) found = drawings_.emplace(key, Rasterise(key)).first;
-  found->second.used = true;
   Placement placement = found->second.placement;
   placement.grid = placedOn;
   return placement;
@@ -224,7 +220,7 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
   if (std::max(pixels.x, pixels.y) > kLargestInAtlas) {
     auto texture = std::make_unique<GlTexture>(image);
     const Placement placement{texture->Id(), area, {Vec2(0), Vec2(1)}};
-    return {placement, std::move(texture), true, uniform};
+    return {placement, std::move(texture), uniform};
   }
 
   // The repeated rim is what filtering reads at the edge, in place of a neighbour in the atlas.
@@ -234,7 +230,7 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
   const Vec2 corner(shelf.filled + 1, shelf.y + 1);
   shelf.filled += padded.Width();
   const Vec2 pageSize(shelf.page->Width(), shelf.page->Height());
-  return {{shelf.page->Id(), area, {corner / pageSize, (corner + Vec2(pixels)) / pageSize}}, nullptr, true, uniform};
+  return {{shelf.page->Id(), area, {corner / pageSize, (corner + Vec2(pixels)) / pageSize}}, nullptr, uniform};
 }
 
 PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width,
@@ -299,10 +295,14 @@ int PictureCache::RowsForRestOfBatch() const {
   return rows;
 }
 
-void PictureCache::ReleaseUnused() {
-  if (pages_.size() >= kMostPages) DropAtlas();
-  std::erase_if(drawings_, [](const auto& entry) { return entry.second.ownTexture && !entry.second.used; });
-  for (auto& [key, drawing] : drawings_) drawing.used = false;
+void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& next) {
+  // A scene's pictures take a page of their own, so the next scene's would share none of it.
+  DropAtlas();
+  std::unordered_set<const Picture*> asked;
+  for (const Picture::PreloadRequest& request : next) asked.insert(request.picture);
+  std::erase_if(drawings_, [&](const auto& entry) {
+    return entry.second.ownTexture && !asked.contains(std::get<const Picture*>(entry.first));
+  });
 }
 
 void PictureCache::DropAtlas() {

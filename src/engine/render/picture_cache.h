@@ -67,14 +67,14 @@ class PictureCache {
   void Preload(const std::vector<Picture::PreloadRequest>& requests);
   /// The most rows that a page has; every page is 2048 texels wide.
   int MostPageRows() const { return mostPageRows_; }
-  /// Drops the large drawings that have not been placed since the last call, and the atlas once it is full.
-  void ReleaseUnused();
+  /// Before the next scene's pictures come, so that the two never make a peak together: drops the atlas, and the
+  /// large drawings of pictures that none of `next` asks for.
+  void ReleaseUnused(const std::vector<Picture::PreloadRequest>& next);
 
  private:
   struct Drawing {
     Placement placement;
     std::unique_ptr<GlTexture> ownTexture;
-    bool used = true;
     /// Every pixel of one colour.
     bool uniform = false;
   };

@@ -214,5 +214,30 @@ TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensD
   EXPECT_FALSE(PictureCache::MayLieOnPixels(Affine::From({}, 30, Vec2(1))));
 }
 
+// A scene change keeps the large drawings that the next scene asks for, whatever their copy, and frees the others at
+// once, so that a scene's large drawings never stay through the next one.
+TEST(PictureCache, AtASceneChangeOnlyTheLargeDrawingsThatTheNextSceneAsksForStay) {
+  TestEngine engine{{{"Art/large.svg", R"(<svg>
+    <g id="kept"><rect width="700" height="700" fill="#f00"/><rect width="9" height="9"/></g>
+    <g id="dropped"><rect width="700" height="700" fill="#0f0"/><rect width="9" height="9"/></g>
+  </svg>)"}}};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+  const auto kept = Picture::Find("large#kept");
+  const auto dropped = Picture::Find("large#dropped");
+  for (const float scale : {1.0f, 2.0f}) ASSERT_TRUE(cache.Place(*kept, scale));
+  ASSERT_TRUE(cache.Place(*dropped, 1));
+  ASSERT_EQ(PictureCache::TotalUsage().drawings, 3);
+  const unsigned keptTexture = cache.Place(*kept, 2)->texture;
+
+  cache.ReleaseUnused({{.picture = kept.get()}});
+  EXPECT_EQ(PictureCache::TotalUsage().drawings, 2);
+  EXPECT_EQ(cache.Place(*kept, 2)->texture, keptTexture);
+  cache.ReleaseUnused({});
+  EXPECT_EQ(PictureCache::TotalUsage().drawings, 0);
+}
+
 }  // namespace
 }  // namespace grubbin
