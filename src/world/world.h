@@ -192,6 +192,7 @@ class World : public SingletonBehaviour<World> {
   void UpdateCursorVisibility();
   void ResetLongLivedScreens();
   void OpenChamber();
+  void PreloadConversationPictures() const;
   void RaiseOnEveryObject(Event<> TileObject::* event);
   Sequence ConversationSequence(ConversationNames names, Ref<TileObject> speaker, ConversationOptions options);
 

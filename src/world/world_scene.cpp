@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
@@ -20,6 +21,7 @@
 #include "interface/ingame_poops_panel.h"
 #include "interface/you_grubbind_screen.h"
 #include "saves/save_slots_manager.h"
+#include "story/conversation_background.h"
 #include "story/conversation_manager.h"
 #include "story/conversation_object.h"
 #include "story/quest_manager.h"
@@ -76,6 +78,7 @@ void World::OnFirstActive() {
 
   ResetLongLivedScreens();
   WorldGenerator::Instance()->GenerateWorld(*restart);
+  PreloadConversationPictures();
   OnSceneStart();
   *restart = false;
   OpenChamber();
@@ -159,6 +162,14 @@ void World::RestartScene(bool tutorialDeath) {
   CloseIrisAndReload(hero->myLight->GetNode().Position(), [world = Ref(this), tutorialDeath] {
     if (!tutorialDeath) world->AfterStandardFadeAction();
   });
+}
+
+// Someone may speak in the first frames. Made then, the cloud would stall them and lie apart from the chamber's
+// pictures.
+void World::PreloadConversationPictures() const {
+  if (!conversationObjectTemplate_) return;
+  PreloadPictures(conversationObjectTemplate_->GetNode());
+  if (const auto& piece = conversationObjectTemplate_->backgroundTemplate) PreloadPictures(piece->GetNode());
 }
 
 void World::StartPlaceTextInfo(std::string_view textId) {

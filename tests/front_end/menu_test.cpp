@@ -112,8 +112,9 @@ TEST(Title, AStoredRefusalAndAnUnknownLanguageOpenItWithoutAQuestion) {
 TEST(Title, MakesReadyOnlyTheMottoOfItsLanguage) {
   const auto mottosAsked = [] {
     std::vector<std::string> names;
-    for (const Picture* picture : Picture::TakePreloadRequests()) {
-      if (picture->Name().starts_with("front_end/title#motto")) names.push_back(picture->Name());
+    for (const Picture::PreloadRequest& request : Picture::TakePreloadRequests()) {
+      const std::string& name = request.picture->Name();
+      if (name.starts_with("front_end/title#motto")) names.push_back(name);
     }
     return names;
   };

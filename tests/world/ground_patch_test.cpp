@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/render/image.h"
+#include "engine/render/picture.h"
 #include "test_chambers.h"
 #include "world/tile.h"
 
@@ -165,6 +166,50 @@ TEST(GroundPatch, EveryLayerOfAPoolOfAnyShapeIsWholeInsideItsOutline) {
       }
     }
   }
+}
+
+/// The pictures that a renderer emits and the scales that it shows them at.
+class ScaleSink final : public QuadSink {
+ public:
+  void Add(const Sprite& sprite, const Affine& toWorld, Color) override {
+    shown.emplace_back(sprite.GetPicture(), ShownScale(toWorld));
+  }
+  void AddPart(const Sprite&, Rect, Rect, const Affine&, Color) override { ADD_FAILURE() << "a patch draws no parts"; }
+  float Density() const override { return kPixelsPerUnit; }
+
+  std::vector<std::pair<const Picture*, float>> shown;
+};
+
+// A band stretched over a long link is shown from a larger copy; made only as it is first drawn, it would lie apart
+// from the chamber's pictures, and every other band would change texture.
+TEST(GroundPatch, PreloadsEachPictureForEveryScaleThatItShowsIt) {
+  Playtest game(PoolRoom(kPools[1].rows));
+  game.Run(0.1s);
+  int stretched = 0;
+  for (const auto& [name, patches] : PoolLayers(game)) {
+    for (const Ref<GroundPatch>& patch : patches) {
+      Picture::TakePreloadRequests();
+      patch->Preload();
+      const std::vector<Picture::PreloadRequest> asked = Picture::TakePreloadRequests();
+      ScaleSink sink;
+      patch->Emit(sink);
+      std::map<const Picture*, std::pair<float, float>> range;
+      for (const auto& [picture, scale] : sink.shown) {
+        stretched += scale > 1.5f;
+        auto [entry, isNew] = range.try_emplace(picture, scale, scale);
+        entry->second = {std::min(entry->second.first, scale), std::max(entry->second.second, scale)};
+      }
+      for (const auto& [picture, scales] : range) {
+        const auto covers = [&](const Picture::PreloadRequest& request) {
+          return request.picture == picture && request.smallest <= scales.first + 1e-4f &&
+                 request.largest >= scales.second - 1e-4f;
+        };
+        EXPECT_TRUE(std::ranges::any_of(asked, covers))
+            << name << ": " << picture->Name() << " from " << scales.first << " to " << scales.second;
+      }
+    }
+  }
+  EXPECT_GT(stretched, 0) << "no band long enough to want a larger copy";
 }
 
 TEST(GroundPatch, OnlyTheMiddleOfALargePoolIsDeep) {

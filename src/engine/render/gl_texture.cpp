@@ -21,6 +21,12 @@ GlTexture::GlTexture(const Image& image, TextureFilter filter) : GlTexture(image
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &id_); }
 
+int GlTexture::LargestSide() {
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side;
+}
+
 void GlTexture::Write(const Image& image, int x, int y) {
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,

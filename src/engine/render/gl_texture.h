@@ -14,6 +14,9 @@ class GlTexture {
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();
 
+  /// The widest and highest texture that the driver of the current context takes.
+  static int LargestSide();
+
   void Write(const Image& image, int x = 0, int y = 0);
 
   unsigned Id() const { return id_; }

@@ -75,6 +75,7 @@ Painter::Painter() = default;
 Painter::~Painter() = default;
 
 void Painter::Paint(Rect viewport, const Shot& shot) {
+  viewportHeight_ = viewport.Size().y;
   PreparePictures(viewport.Size().y / (2 * Camera::kBaseSize));
   const Ref<Camera> main = Camera::Main();
   const Ref<Camera> interface = Camera::ForInterface();
@@ -135,7 +136,10 @@ void Painter::Gather(Rect view, Layers layers) {
 
 void Painter::DrawView(Rect view, Layers layers, bool lit) {
   Gather(view, layers);
-  quads_.Begin(view, 2 * Camera::kBaseSize / view.Size().y, lit);
+  // The interface camera never zooms, and the viewport starts at a whole pixel.
+  const auto pixelsPerUnit =
+      layers == Layers::Interface ? std::optional(viewportHeight_ / view.Size().y) : std::nullopt;
+  quads_.Begin(view, 2 * Camera::kBaseSize / view.Size().y, lit, pixelsPerUnit);
   for (const SortedRenderer& entry : sorted_) quads_.Append(*entry.renderer);
   drawer_.Draw(quads_, view);
 }

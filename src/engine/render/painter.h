@@ -57,6 +57,7 @@ class Painter {
   LightMap lightMap_;
   std::vector<SortedRenderer> sorted_;
   int sceneLoads_ = 0;
+  float viewportHeight_ = 0;
   std::unique_ptr<Framebuffer> offscreen_;
 };
 

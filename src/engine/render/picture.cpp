@@ -19,6 +19,8 @@ struct LoadedFile {
 // Both outlive the run, so that the tests of one process parse and measure each drawing once.
 std::unordered_map<std::string, LoadedFile> filesByLocation;
 std::vector<const Picture*> preloadRequests;
+std::vector<const Picture*> interfacePreloadRequests;
+bool preloadingForInterface = false;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -53,10 +55,22 @@ void Picture::RestFiles() {
   for (const auto& [location, file] : filesByLocation) file.svg.Rest();
 }
 
-std::vector<const Picture*> Picture::TakePreloadRequests() {
-  for (const Picture* picture : preloadRequests) picture->preloadRequested_ = false;
-  return std::exchange(preloadRequests, {});
+std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
+  std::vector<PreloadRequest> requests;
+  for (const Picture* picture : std::exchange(preloadRequests, {})) {
+    const auto [smallest, largest] = *std::exchange(picture->scalesAsked_, std::nullopt);
+    requests.push_back({picture, smallest, largest});
+  }
+  for (const Picture* picture : std::exchange(interfacePreloadRequests, {})) {
+    picture->askedForInterface_ = false;
+    requests.push_back({.picture = picture, .interface = true});
+  }
+  return requests;
 }
+
+Picture::ForInterface::ForInterface(bool onInterface) : before_(std::exchange(preloadingForInterface, onInterface)) {}
+
+Picture::ForInterface::~ForInterface() { preloadingForInterface = before_; }
 
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
     : name_(std::move(name)), file_(&file), id_(std::move(id)), hints_(file.HintsOf(id_)), bounds_(hints_.frame) {}
@@ -87,8 +101,18 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
   return {width, height};
 }
 
-void Picture::RequestPreload() const {
-  if (file_ && !std::exchange(preloadRequested_, true)) preloadRequests.push_back(this);
+void Picture::RequestPreload(float scale) const {
+  if (!file_) return;
+  if (preloadingForInterface) {
+    if (!std::exchange(askedForInterface_, true)) interfacePreloadRequests.push_back(this);
+    return;
+  }
+  if (!scalesAsked_) {
+    scalesAsked_.emplace(scale, scale);
+    preloadRequests.push_back(this);
+  }
+  scalesAsked_->first = std::min(scalesAsked_->first, scale);
+  scalesAsked_->second = std::max(scalesAsked_->second, scale);
 }
 
 }  // namespace grubbin

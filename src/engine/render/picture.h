@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,28 @@ class Picture {
   static std::shared_ptr<const Picture> Find(std::string_view name);
   /// Frees the parsed form of all SVG files, which is large and quickly made again.
   static void RestFiles();
+  /// A drawing to be made ready for the scales that it will be shown at.
+  struct PreloadRequest {
+    const Picture* picture;
+    float smallest = 1;
+    float largest = 1;
+    /// For the interface camera, which shows most pictures upright at its own scale.
+    bool interface = false;
+  };
   /// The drawings whose preloading was asked for since the last call.
-  static std::vector<const Picture*> TakePreloadRequests();
+  static std::vector<PreloadRequest> TakePreloadRequests();
+
+  /// While one lives, the preloads asked for are for the interface.
+  class ForInterface {
+   public:
+    explicit ForInterface(bool onInterface);
+    ~ForInterface();
+    ForInterface(const ForInterface&) = delete;
+    ForInterface& operator=(const ForInterface&) = delete;
+
+   private:
+    bool before_;
+  };
 
   Picture(std::string name, const SvgFile& file, std::string id);
   Picture(Texture texture, Rect bounds);
@@ -32,7 +53,7 @@ class Picture {
 
   /// A drawing that cannot be measured or rasterised is reported, and comes out empty.
   Image Rasterise(Rect area, int width, int height) const;
-  void RequestPreload() const;
+  void RequestPreload(float scale = 1) const;
 
  private:
   Rect Measure() const;
@@ -43,7 +64,10 @@ class Picture {
   SvgFile::Hints hints_;
   Texture texture_;
   mutable std::optional<Rect> bounds_;
-  mutable bool preloadRequested_ = false;
+  /// The smallest and largest scale asked for in the world since the requests were last taken, which bounds what a
+  /// process that never draws collects.
+  mutable std::optional<std::pair<float, float>> scalesAsked_;
+  mutable bool askedForInterface_ = false;
 };
 
 }  // namespace grubbin

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
-#include "engine/render/picture.h"
-
 namespace grubbin {
 namespace {
 
-// Lower pages would leave less of each empty, but every page more splits the frame into more draws. So pages are this
-// large, and only the last one is as high as the pictures still to come need.
-constexpr int kPageSize = 2048;
+// Every page more splits the frame into more draws, and each draw costs a software renderer a copy of its state. So a
+// page is as high as the driver allows, up to this, and only as high as the pictures still to come need. Every driver
+// takes 2048 rows; 8192 hold a chamber's pictures at 1920 x 1080 too. Wider pages would pack worse, because a longer
+// shelf holds pictures of more different heights.
+constexpr int kPageWidth = 2048;
+constexpr int kMostPageRows = 8192;
 // Above what the rest of a scene's pictures take, for those it asks for later.
 constexpr int kRoomForMore = 128;
 // A page made for a single picture, outside a scene's pictures, is as high as it needs in these steps.
 constexpr int kPageStep = 256;
 // The pictures of the chambers before are kept for going back while they and the next chamber's can share this many
 // pages. A full atlas is dropped before the next scene's pictures come, so that the two never make a peak together.
-constexpr std::size_t kMostPages = 2;
+// A scene's pictures take a page of their own, so the next scene's would share none with them.
+constexpr std::size_t kMostPages = 1;
 constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
@@ -25,6 +27,9 @@ constexpr float kOversampling = 1.5f;
 // In steps, so that dragging a window's edge does not rasterise everything anew in each frame.
 constexpr float kDensityStep = 25;
 constexpr float kMaxDensity = 200;
+
+// Up to this scale a picture upright on whole pixels is rasterised at the screen's own density.
+constexpr float kLargestPixelsScale = 1.01f;
 
 // Between these scales the ordinary copy serves.
 constexpr float kSmallestPlainScale = 0.55f;
@@ -63,7 +68,9 @@ PictureCache::Usage PictureCache::TotalUsage() {
   return usage;
 }
 
-PictureCache::PictureCache() { liveCaches.push_back(this); }
+PictureCache::PictureCache() : mostPageRows_(std::min(GlTexture::LargestSide(), kMostPageRows)) {
+  liveCaches.push_back(this);
+}
 
 PictureCache::~PictureCache() { std::erase(liveCaches, this); }
 
@@ -82,58 +89,91 @@ void PictureCache::AddUsage(Usage& usage) const {
   }
 }
 
+bool PictureCache::MayLieOnPixels(const Affine& toView) {
+  const bool upright = toView.x.y == 0 && toView.y.x == 0;
+  return upright && std::max(std::abs(toView.x.x), std::abs(toView.y.y)) <= kLargestPixelsScale;
+}
+
 void PictureCache::BeginFrame(float screenDensity) {
   const float steps = std::max(std::round(screenDensity * kOversampling / kDensityStep), 1.0f);
   const float density = std::min(steps * kDensityStep, kMaxDensity);
   if (density != density_) {
     density_ = density;
+    pixelDensity_ = std::min(screenDensity, kMaxDensity);
     DropAtlas();
     drawings_.clear();
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale) {
+std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale, Grid grid) {
   const Rect bounds = picture.Bounds();
   const Vec2 size = bounds.Size();
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
   if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
 
-  int level = LevelOf(picture, scale);
-  // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
-  if (const auto plain = drawings_.find({&picture, 0}); plain != drawings_.end() && plain->second.uniform) level = 0;
-  auto found = drawings_.find({&picture, level});
-  if (found == drawings_.end()) found = drawings_.emplace(std::pair(&picture, level), Rasterise(picture, level)).first;
-  found->second.used = true;
-  return found->second.placement;
+  return PlaceDrawing(KeyOf(picture, scale, grid));
 }
 
-void PictureCache::Preload(const std::vector<const Picture*>& pictures) {
+PictureCache::Placement PictureCache::PlaceDrawing(Key key) {
+  const auto [picture, level, placedOn] = key;
+  // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
+  for (const Grid plainGrid : {Grid::Free, Grid::Pixels}) {
+    const auto plain = drawings_.find({picture, 0, plainGrid});
+    if (plain != drawings_.end() && plain->second.uniform) key = plain->first;
+  }
+  auto found = drawings_.find(key);
+  if (found == drawings_.end()) found = drawings_.emplace(key, Rasterise(key)).first;
+  found->second.used = true;
+  Placement placement = found->second.placement;
+  placement.grid = placedOn;
+  return placement;
+}
+
+void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests) {
   struct Entry {
     int height;
     std::size_t index;
     /// None for a picture that is not to be packed.
     Vec2i packed{0};
+    /// None for a picture that is not a drawing.
+    std::optional<Key> key;
   };
+  // The world's and the interface's in one batch, so that both share the shelves.
   std::vector<Entry> order;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& picture = *pictures[i];
+  const auto add = [&](std::size_t index, const Key& key) {
+    const Vec2i pixels = RasterOf(key).pixels;
+    const bool packed = !drawings_.contains(key) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+    order.push_back({-pixels.y, index, packed ? pixels + Vec2i(2) : Vec2i(0), key});
+  };
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const Picture::PreloadRequest& request = requests[i];
+    const Picture& picture = *request.picture;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
     if (!drawing) {
       order.push_back({0, i});
-      continue;
+    } else if (request.interface) {
+      add(i, KeyOf(picture, 1, Grid::Pixels));
+    } else {
+      // Every copy that a scale in the range asked for would be shown from.
+      for (int level = LevelOf(picture, request.smallest); level <= LevelOf(picture, request.largest); ++level) {
+        add(i, {&picture, level, Grid::Free});
+      }
     }
-    const int level = LevelOf(picture, 1);
-    const Vec2i pixels = RasterOf(picture, level).pixels;
-    const bool packed = !drawings_.contains({&picture, level}) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
-    order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0)});
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
   std::ranges::sort(order, {}, [](const Entry& entry) { return std::pair(entry.height, entry.index); });
   batch_.clear();
   for (const Entry& entry : order) batch_.push_back(entry.packed);
   sortedBatch_ = true;
-  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) Place(*pictures[order[batchNext_].index], 1);
+  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
+    const Entry& entry = order[batchNext_];
+    if (entry.key) {
+      PlaceDrawing(*entry.key);
+    } else {
+      Place(*requests[entry.index].picture, 1);
+    }
+  }
   sortedBatch_ = false;
   batch_.clear();
 }
@@ -143,6 +183,16 @@ int PictureCache::LevelOf(const Picture& picture, float scale) const {
   return LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
 }
 
+PictureCache::Key PictureCache::KeyOf(const Picture& picture, float scale, Grid grid) const {
+  // Coarse soft things and what turns or grows keep the finer copy, as does anything shown much smaller or larger.
+  const SvgFile::Hints& hints = picture.Hints();
+  if (grid == Grid::Pixels && !hints.turns && hints.density >= 1 && scale >= kSmallestPlainScale &&
+      scale <= kLargestPixelsScale) {
+    return {&picture, 0, Grid::Pixels};
+  }
+  return {&picture, LevelOf(picture, scale), Grid::Free};
+}
+
 PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect bounds) {
   // The weak pointer keeps the address from being reused while the entry lives.
   Upload& upload = uploads_[texture.Pixels().get()];
@@ -150,18 +200,24 @@ PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect 
   return {upload.texture->Id(), bounds, {Vec2(0), Vec2(1)}};
 }
 
-PictureCache::Raster PictureCache::RasterOf(const Picture& picture, int level) const {
-  Rect area = picture.Bounds();
+PictureCache::Raster PictureCache::RasterOf(const Key& key) const {
+  const auto [picture, level, grid] = key;
+  Rect area = picture->Bounds();
   const Vec2 size = area.Size();
+  const float base = grid == Grid::Pixels ? pixelDensity_ : density_;
   const float density =
-      std::min(std::ldexp(density_ * picture.Hints().density, level), kLargestSide / std::max(size.x, size.y));
+      std::min(std::ldexp(base * picture->Hints().density, level), kLargestSide / std::max(size.x, size.y));
   // A frame is filled exactly, so that tiles meet. Ink gets a clear margin, which keeps its edges smooth.
-  if (!picture.Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
-  return {area, Vec2i(glm::max(glm::round(area.Size() * density), 1.0f))};
+  if (!picture->Hints().frame) area = {area.min - 1 / density, area.max + 1 / density};
+  const Vec2i pixels(glm::max(glm::round(area.Size() * density), 1.0f));
+  // Whole texels wide and high, so that they meet the pixels one for one.
+  if (grid == Grid::Pixels) area.max = area.min + Vec2(pixels) / density;
+  return {area, pixels};
 }
 
-PictureCache::Drawing PictureCache::Rasterise(const Picture& picture, int level) {
-  const auto [area, pixels] = RasterOf(picture, level);
+PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
+  const Picture& picture = *std::get<const Picture*>(key);
+  const auto [area, pixels] = RasterOf(key);
   const Image image = picture.Rasterise(area, pixels.x, pixels.y);
   const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 
@@ -185,12 +241,12 @@ PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std
                                                 int height) {
   for (Shelf& shelf : shelves) {
     const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-    if (snug && shelf.filled + width <= kPageSize) return &shelf;
+    if (snug && shelf.filled + width <= kPageWidth) return &shelf;
   }
   // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
   if (sorted && !shelves.empty()) {
     Shelf& shelf = shelves[newest];
-    if (shelf.height >= height && shelf.filled + width <= kPageSize) return &shelf;
+    if (shelf.height >= height && shelf.filled + width <= kPageWidth) return &shelf;
   }
   return nullptr;
 }
@@ -202,7 +258,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
   auto page = std::ranges::find_if(
       pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= candidate.texture->Height(); });
   if (page == pages_.end()) {
-    pages_.push_back({std::make_unique<GlTexture>(kPageSize, NewPageHeight(shelfHeight))});
+    pages_.push_back({std::make_unique<GlTexture>(kPageWidth, NewPageHeight(shelfHeight))});
     page = std::prev(pages_.end());
   }
   newestShelf_ = shelves_.size();
@@ -214,7 +270,7 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
 int PictureCache::NewPageHeight(int shelfHeight) const {
   const int rows =
       sortedBatch_ ? std::max(RowsForRestOfBatch() + kRoomForMore, shelfHeight) : RoundUp(shelfHeight, kPageStep);
-  return std::min(rows, kPageSize);
+  return std::min(rows, mostPageRows_);
 }
 
 int PictureCache::RowsForRestOfBatch() const {

@@ -3,14 +3,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl_texture.h"
+#include "engine/render/picture.h"
 
 namespace grubbin {
-
-class Picture;
 
 /// Keeps pictures on the graphics card: small drawings packed into atlas pages, large ones and run-time textures by
 /// themselves. A drawing that is shown much larger or smaller than it was drawn gets a second copy of a fitting size.
@@ -34,12 +34,25 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
+  /// How a picture lies on the screen, which decides how finely it is rasterised.
+  enum class Grid {
+    /// Turned, scaled or moved by fractions of a pixel, where only more texels than pixels keep it crisp.
+    Free,
+    /// Upright at most at the screen's own scale, with its corners on whole pixels: a copy at the screen's own
+    /// density meets the pixels texel for texel. A picture that does not fit this is placed as `Free`.
+    Pixels,
+  };
+
   struct Placement {
     unsigned texture = 0;
     /// An area of the picture in units, and where it lies in the texture.
     Rect area;
     Rect uv;
+    Grid grid = Grid::Free;
   };
+
+  /// Whether a picture that the interface camera shows with this transform may be placed as `Pixels`.
+  static bool MayLieOnPixels(const Affine& toView);
 
   /// `screenDensity` is the surface's pixels a unit at the camera's base size.
   void BeginFrame(float screenDensity);
@@ -47,9 +60,13 @@ class PictureCache {
   float Density() const { return density_; }
 
   /// None for a picture with nothing in it.
-  std::optional<Placement> Place(const Picture& picture, float scale);
-  /// Places pictures at scale 1, the tallest first, which packs them tighter than one by one.
-  void Preload(const std::vector<const Picture*>& pictures);
+  std::optional<Placement> Place(const Picture& picture, float scale, Grid grid = Grid::Free);
+  /// Places pictures for the scales asked, the tallest first, which packs them tighter than one by one; those for the
+  /// interface as `Pixels` where they may be. They share as few pages as they fit on, so that drawing them seldom
+  /// changes texture.
+  void Preload(const std::vector<Picture::PreloadRequest>& requests);
+  /// The most rows that a page has; every page is 2048 texels wide.
+  int MostPageRows() const { return mostPageRows_; }
   /// Drops the large drawings that have not been placed since the last call, and the atlas once it is full.
   void ReleaseUnused();
 
@@ -83,10 +100,15 @@ class PictureCache {
     Vec2i pixels;
   };
 
+  /// A copy of a picture: by level, where each level doubles the density, and by grid.
+  using Key = std::tuple<const Picture*, int, Grid>;
+
   Placement PlaceTexture(const Texture& texture, Rect bounds);
+  Placement PlaceDrawing(Key key);
   int LevelOf(const Picture& picture, float scale) const;
-  Raster RasterOf(const Picture& picture, int level) const;
-  Drawing Rasterise(const Picture& picture, int level);
+  Key KeyOf(const Picture& picture, float scale, Grid grid) const;
+  Raster RasterOf(const Key& key) const;
+  Drawing Rasterise(const Key& key);
   Shelf& ShelfFor(int width, int height);
   /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
   static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);
@@ -96,9 +118,11 @@ class PictureCache {
   void DropAtlas();
   void AddUsage(Usage& usage) const;
 
+  const int mostPageRows_;
   float density_ = 0;
-  /// By picture and level, where each level doubles the density.
-  std::map<std::pair<const Picture*, int>, Drawing> drawings_;
+  /// The screen's own, taken whenever `density_` changes.
+  float pixelDensity_ = 0;
+  std::map<Key, Drawing> drawings_;
   std::unordered_map<const Image*, Upload> uploads_;
   std::vector<Page> pages_;
   std::vector<Shelf> shelves_;

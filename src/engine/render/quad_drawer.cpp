@@ -207,10 +207,12 @@ void QuadDrawer::ReserveIndices(std::size_t quadCount) {
 }
 
 void QuadDrawer::Use(QuadList::Shading shading) {
-  GLuint& program = programs_[ProgramIndex(shading)];
+  const std::size_t index = ProgramIndex(shading);
+  GLuint& program = programs_[index];
   if (program == 0) program = BuildProgram(shading);
   glUseProgram(program);
-  if (!shading.lit) return;
+  if (!shading.lit || programLightUv_[index] == lightUv_) return;
+  programLightUv_[index] = lightUv_;
   glUniform4f(glGetUniformLocation(program, "lightUv"), lightUv_.min.x, lightUv_.min.y, lightUv_.max.x, lightUv_.max.y);
 }
 

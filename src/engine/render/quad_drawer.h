@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/render/quad_list.h"
 
@@ -38,6 +39,8 @@ class QuadDrawer {
   std::size_t indexedQuads_ = 0;
   /// One for each kind of shading.
   std::array<unsigned, 4> programs_{};
+  /// What each program's light uniform holds. Setting it anew, even to the same, costs the driver a state.
+  std::array<std::optional<Rect>, 4> programLightUv_{};
   std::unique_ptr<GlTexture> light_;
   /// The view within the light map's texture.
   Rect lightUv_;

@@ -22,10 +22,11 @@ float FillLineOf(const Renderer& renderer) {
 
 }  // namespace
 
-void QuadList::Begin(Rect view, float zoom, bool lit) {
+void QuadList::Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit) {
   view_ = view;
   zoom_ = zoom;
   lit_ = lit;
+  pixelsPerUnit_ = pixelsPerUnit;
   vertices_.clear();
   runs_.clear();
 }
@@ -41,8 +42,7 @@ void QuadList::Append(const Renderer& renderer) {
 }
 
 void QuadList::Add(const Sprite& sprite, const Affine& toWorld, Color tint) {
-  if (const auto placed = Place(sprite, toWorld, tint))
-    AddQuad(placed->texture, placed->uv, placed->area, toWorld, tint);
+  if (const auto placed = Place(sprite, toWorld, tint)) AddQuad(*placed, placed->uv, placed->area, toWorld, tint);
 }
 
 void QuadList::AddPart(const Sprite& sprite, Rect part, Rect target, const Affine& toWorld, Color tint) {
@@ -51,17 +51,25 @@ void QuadList::AddPart(const Sprite& sprite, Rect part, Rect target, const Affin
   const auto toUv = [&](Vec2 point) {
     return glm::mix(placed->uv.min, placed->uv.max, (point - placed->area.min) / placed->area.Size());
   };
-  AddQuad(placed->texture, {toUv(part.min), toUv(part.max)}, target, toWorld, tint);
+  AddQuad(*placed, {toUv(part.min), toUv(part.max)}, target, toWorld, tint);
 }
 
 std::optional<PictureCache::Placement> QuadList::Place(const Sprite& sprite, const Affine& toWorld, Color tint) {
-  const Vec2 scale(glm::length(toWorld.x), glm::length(toWorld.y));
-  if (!sprite || tint.a <= 0 || !(scale.x * scale.y > 0)) return std::nullopt;
-  return pictures_.Place(*sprite.GetPicture(), std::max(scale.x, scale.y) * zoom_);
+  if (!sprite || tint.a <= 0 || !(glm::length(toWorld.x) * glm::length(toWorld.y) > 0)) return std::nullopt;
+  const bool onPixels = pixelsPerUnit_ && renderer_->ShowsStill() && PictureCache::MayLieOnPixels(toWorld);
+  const auto grid = onPixels ? PictureCache::Grid::Pixels : PictureCache::Grid::Free;
+  return pictures_.Place(*sprite.GetPicture(), ShownScale(toWorld) * zoom_, grid);
 }
 
-void QuadList::AddQuad(unsigned texture, Rect uv, Rect target, const Affine& toWorld, Color tint) {
-  state_.texture = texture;
+// A copy at the screen's own density is only as sharp as the world's finer one where its texels meet the pixels.
+Vec2 QuadList::Snapped(Vec2 point, PictureCache::Grid grid) const {
+  if (grid == PictureCache::Grid::Pixels)
+    return view_.min + glm::round((point - view_.min) * *pixelsPerUnit_) / *pixelsPerUnit_;
+  return glm::round(point * kSnapsPerUnit) / kSnapsPerUnit;
+}
+
+void QuadList::AddQuad(const PictureCache::Placement& placed, Rect uv, Rect target, const Affine& toWorld, Color tint) {
+  state_.texture = placed.texture;
   if (runs_.empty() || runs_.back().state != state_) runs_.push_back({state_, static_cast<int>(vertices_.size() / 4)});
   ++runs_.back().quadCount;
 
@@ -72,8 +80,7 @@ void QuadList::AddQuad(unsigned texture, Rect uv, Rect target, const Affine& toW
   const Vec2 centre = view_.Centre();
   const Vec2 toView = 2.0f / view_.Size();
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-    const Vec2 point =
-        glm::round(toWorld.Point(glm::mix(target.min, target.max, corner)) * kSnapsPerUnit) / kSnapsPerUnit;
+    const Vec2 point = Snapped(toWorld.Point(glm::mix(target.min, target.max, corner)), placed.grid);
     vertices_.push_back(
         {(point - centre) * toView, glm::mix(uv.min, uv.max, corner), color, hurted, fillLine_ - point.y});
   }

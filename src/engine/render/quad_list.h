@@ -44,8 +44,9 @@ class QuadList final : public QuadSink {
 
   explicit QuadList(PictureCache& pictures) : pictures_(pictures) {}
 
-  /// `zoom` is how much larger things look than at the camera's base size.
-  void Begin(Rect view, float zoom, bool lit);
+  /// `zoom` is how much larger things look than at the camera's base size. With `pixelsPerUnit`, upright pictures lie
+  /// on whole pixels of a view that starts at a pixel's corner, and are rasterised at the screen's own density.
+  void Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit = std::nullopt);
   void Append(const Renderer& renderer);
 
   /// Four to a quad: bottom left, bottom right, top left, top right.
@@ -58,12 +59,14 @@ class QuadList final : public QuadSink {
 
  private:
   std::optional<PictureCache::Placement> Place(const Sprite& sprite, const Affine& toWorld, Color tint);
-  void AddQuad(unsigned texture, Rect uv, Rect target, const Affine& toWorld, Color tint);
+  void AddQuad(const PictureCache::Placement& placed, Rect uv, Rect target, const Affine& toWorld, Color tint);
+  Vec2 Snapped(Vec2 point, PictureCache::Grid grid) const;
 
   PictureCache& pictures_;
   Rect view_;
   float zoom_ = 1;
   bool lit_ = false;
+  std::optional<float> pixelsPerUnit_;
 
   const Renderer* renderer_ = nullptr;
   State state_;

@@ -2,6 +2,8 @@
 
 #include "engine/base/problems.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/picture_cache.h"
 #include "engine/resources/fields.h"
 
 namespace grubbin {
@@ -50,7 +52,12 @@ void Renderer::SetSortingLayer(std::string_view name) {
 }
 
 void PreloadPictures(const Node& root) {
-  for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) renderer->Preload();
+  for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
+    const Node& node = renderer->GetNode();
+    const Picture::ForInterface onInterface(node.Layer() == kInterfaceLayer && renderer->ShowsStill() &&
+                                            PictureCache::MayLieOnPixels(node.WorldTransform()));
+    renderer->Preload();
+  }
 }
 
 }  // namespace grubbin

@@ -48,6 +48,9 @@ class Renderer : public Component {
   virtual Color Tint() const { return color; }
   /// Calls Sprite::Preload on whatever it may come to show.
   virtual void Preload() const {}
+  /// Shows its pictures as they are, so that on the interface they may come from copies at the screen's own density.
+  /// Not so the parts of a figure, which turn as it moves.
+  virtual bool ShowsStill() const { return false; }
 
   /// A subclass that overrides these calls them too.
   void OnEnabled() override { roster_.Join(*this); }

@@ -52,6 +52,13 @@ void Sprite::Preload() const {
   if (picture_) picture_->RequestPreload();
 }
 
+void Sprite::Preload(const Affine& toWorld) const {
+  // Shown at no size, it is not drawn at all.
+  if (const float scale = ShownScale(toWorld); picture_ && scale > 0) picture_->RequestPreload(scale);
+}
+
+float ShownScale(const Affine& toWorld) { return std::max(glm::length(toWorld.x), glm::length(toWorld.y)); }
+
 Image Sprite::Rasterise(int width, int height) const {
   return picture_ ? picture_->Rasterise(Bounds(), width, height) : Image(width, height);
 }

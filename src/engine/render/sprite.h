@@ -15,6 +15,9 @@ class Picture;
 
 inline constexpr float kArtPixelsPerUnit = 100;
 
+/// How much larger than at scale 1 a picture shown through `toWorld` is, along its more stretched axis.
+float ShownScale(const Affine& toWorld);
+
 /// A handle to a picture; cheap to copy and to compare, and usable as an authored field. The default one is "no
 /// picture": it draws nothing and has empty bounds. Nothing here needs a window. See docs/drawing.md for the art side.
 class Sprite {
@@ -40,6 +43,8 @@ class Sprite {
 
   /// Has the picture made ready with the next drawn frame, so that its first appearance causes no stall.
   void Preload() const;
+  /// The same for showing it through `toWorld`, which may want a copy of another size.
+  void Preload(const Affine& toWorld) const;
   /// A drawing's bounds, stretched over an image of this size. Anything else gives a clear image.
   Image Rasterise(int width, int height) const;
 

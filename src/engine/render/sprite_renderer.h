@@ -12,6 +12,7 @@ class SpriteRenderer : public Renderer {
   Rect LocalBounds() const override;
   void Emit(QuadSink& sink) const override;
   void Preload() const override { sprite.Preload(); }
+  bool ShowsStill() const override { return true; }
 
   Sprite sprite;
   /// Mirror about the pivot.

@@ -257,6 +257,7 @@ SvgFile::Hints SvgFile::HintsOf(const std::string& id) const {
   }
   ReadBorder(element.attribute("data-border"), hints);
   hints.density = ReadDensity(element.attribute("data-density"));
+  hints.turns = element.attribute("data-turns").as_bool();
   return hints;
 }
 

@@ -19,6 +19,8 @@ class SvgFile {
     Vec2 borderMin{};  // left, bottom
     Vec2 borderMax{};  // right, top
     float density = 1;
+    /// Turned or enlarged on the interface, where most pictures stand still at their own size.
+    bool turns = false;
   };
 
   /// Whatever the file refers to and does not define is taken from the palette.

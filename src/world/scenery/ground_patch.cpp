@@ -118,18 +118,25 @@ Rect GroundPatch::LocalBounds() const {
   return bounds;
 }
 
-void GroundPatch::Emit(QuadSink& sink) const {
-  if (!shown_) return;
+template <typename Visit>
+void GroundPatch::EachPiece(const Visit& visit) const {
   const Affine& toWorld = GetNode().WorldTransform();
-  sink.Add(disc_, toWorld * Affine::From(centre_, 0, Vec2(radius_)));
+  visit(disc_, toWorld * Affine::From(centre_, 0, Vec2(radius_)));
   for (const Vec2 neighbour : neighbours_) {
     const Vec2 along = neighbour - centre_;
     const Vec2 across = Normalized({-along.y, along.x}) * radius_;
-    sink.Add(band_, toWorld * Affine{along, across, centre_ + along / 2.0f});
+    visit(band_, toWorld * Affine{along, across, centre_ + along / 2.0f});
   }
 }
 
+void GroundPatch::Emit(QuadSink& sink) const {
+  if (!shown_) return;
+  EachPiece([&sink](const Sprite& sprite, const Affine& toWorld) { sink.Add(sprite, toWorld); });
+}
+
 void GroundPatch::Preload() const {
+  // A long band is shown from a larger copy, which would otherwise be made in the first frame, apart from the rest.
+  if (shown_) return EachPiece([](const Sprite& sprite, const Affine& toWorld) { sprite.Preload(toWorld); });
   disc_.Preload();
   band_.Preload();
 }

@@ -20,6 +20,10 @@ class GroundPatch : public Renderer {
   void Preload() const override;
 
  private:
+  /// Calls `visit` with each picture that it shows and where.
+  template <typename Visit>
+  void EachPiece(const Visit& visit) const;
+
   /// White pictures with a radius of one unit; the band is one unit long.
   Sprite disc_;
   Sprite band_;

@@ -34,6 +34,10 @@ class SpriteBatch : public Renderer {
   }
 
   Rect LocalBounds() const override { return bounds_; }
+  // The farther pieces are large enough to be shown from a larger copy.
+  void Preload() const override {
+    for (const Piece& piece : pieces_) piece.sprite.Preload(piece.toWorld);
+  }
 
   void Emit(QuadSink& sink) const override {
     const Rect view = Camera::Main()->View();

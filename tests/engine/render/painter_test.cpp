@@ -5,6 +5,7 @@
 #include "engine/render/clip_rect.h"
 #include "engine/render/lighting.h"
 #include "engine/render/offscreen_view.h"
+#include "engine/render/picture.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
@@ -22,6 +23,9 @@ const TestFiles kArt = {{"Art/test.svg", R"svg(<svg>
   <rect id="green" data-frame="-64 -64 128 128" x="-70" y="-70" width="140" height="140" fill="#0f0"/>
   <g id="red_over_blue" data-frame="-64 -64 128 128">
     <rect x="-70" y="-70" width="140" height="70" fill="#f00"/><rect x="-70" y="0" width="140" height="70" fill="#00f"/>
+  </g>
+  <g id="halves" data-frame="-60 -60 120 120">
+    <rect x="-70" y="-70" width="70" height="140" fill="#f00"/><rect y="-70" width="70" height="140" fill="#0f0"/>
   </g>
   <g id="panel" data-frame="-50 -50 100 100" data-border="20">
     <rect x="-50" y="-50" width="100" height="100" fill="#f00"/><rect x="-30" y="-30" width="60" height="60" fill="#00f"/>
@@ -106,6 +110,44 @@ TEST_F(Painting, OnlyTheWorldIsLitAndZoomed) {
   EXPECT_TRUE(Shows({-4, 0}, {0.75f, 0.25f, 0.25f}));
   light->SetEnabled(false);
   EXPECT_TRUE(Shows({-4, 0}, Color::Grey(0.25f)));
+}
+
+TEST_F(Painting, UprightPicturesOfTheInterfaceLieOnWholePixels) {
+  Node::Create("InterfaceCamera")->AddComponent<Camera>()->isInterface = true;
+  // The halves meet on a whole texel. A third of a pixel off the grid, filtering would blend them in a column.
+  constexpr float kPixel = 2 * Camera::kBaseSize / 360;
+  Show("test#halves", Vec2(kPixel / 3))->GetNode().SetLayer(kInterfaceLayer);
+  const Image frame = Frame();
+  const auto blended = std::ranges::count_if(frame.Pixels(), [](Image::Pixel pixel) {
+    return pixel != Premultiplied(kRed) && pixel != Premultiplied(kGreen) && pixel != Premultiplied(kBlack);
+  });
+  EXPECT_EQ(blended, 0);
+  EXPECT_GT(std::ranges::count(frame.Pixels(), Premultiplied(kGreen)), 0);
+}
+
+TEST_F(Painting, OnlyStillPicturesOfTheInterfaceArePreloadedForIt) {
+  Picture::TakePreloadRequests();
+  const Ref<Node> root = Node::Create("Root");
+  const auto add = [&](std::string_view sprite, int layer, float degrees) {
+    const auto renderer = Show(sprite);
+    renderer->GetNode().SetParent(root);
+    renderer->GetNode().SetLayer(layer);
+    renderer->GetNode().SetLocalRotation(degrees);
+  };
+  add("test#red", kInterfaceLayer, 0);
+  add("test#green", kInterfaceLayer, 30);
+  add("test#panel", 0, 0);
+  PreloadPictures(*root);
+  const std::vector<Picture::PreloadRequest> requests = Picture::TakePreloadRequests();
+  const auto names = [&](bool interface) {
+    std::vector<std::string> result;
+    for (const Picture::PreloadRequest& request : requests) {
+      if (request.interface == interface) result.push_back(request.picture->Name());
+    }
+    return result;
+  };
+  EXPECT_EQ(names(true), std::vector<std::string>{"test#red"});
+  EXPECT_EQ(names(false), (std::vector<std::string>{"test#green", "test#panel"}));
 }
 
 TEST_F(Painting, AClipRectCutsOnlyItsDescendants) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/render/gl_context.h"
 #include "engine/render/picture.h"
@@ -13,11 +14,13 @@ namespace {
 
 // At this, a unit of a drawing is 100 pixels, as is a pixel of its SVG.
 constexpr float kScreenDensity = 200 / 3.0f;
-constexpr int kPageSide = 2048;
+constexpr int kPageWidth = 2048;
 constexpr int kPictures = 300;
 constexpr std::size_t kBytesPerTexel = 4;
 // In rows of a page: the room left for pictures asked for later, and the ends of the shelves.
 constexpr std::size_t kMostLeftEmpty = 256;
+// In pixels on either side; larger ones have textures of their own.
+constexpr int kLargestInAtlas = 500;
 
 struct Size {
   int width;
@@ -34,8 +37,10 @@ std::vector<Size> Sizes() {
 TestFiles Art() {
   std::string svg = "<svg>";
   for (int i = 0; const Size size : Sizes()) {
-    svg += fmt::format(R"(<rect id="r{}" data-frame="0 0 {} {}" width="{}" height="{}" fill="#f00"/>)", i++, size.width,
-                       size.height, size.width, size.height);
+    // A corner of another colour, or the ordinary copy would serve at every scale.
+    svg += fmt::format(
+        R"(<g id="r{}" data-frame="0 0 {} {}"><rect width="{}" height="{}" fill="#f00"/><rect width="4" height="4"/></g>)",
+        i++, size.width, size.height, size.width, size.height);
   }
   return {{"Art/sizes.svg", svg + "</svg>"}};
 }
@@ -48,9 +53,9 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
   cache.BeginFrame(kScreenDensity);
 
   std::vector<std::shared_ptr<const Picture>> pictures;
-  std::vector<const Picture*> asked;
+  std::vector<Picture::PreloadRequest> asked;
   for (int i = 0; i < kPictures; ++i)
-    asked.push_back(pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))).get());
+    asked.push_back({pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))).get(), 1, 1});
   cache.Preload(asked);
 
   struct Placed {
@@ -66,18 +71,18 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
     ASSERT_TRUE(placement);
     const int pageHeight = static_cast<int>(std::round(size.height / placement->uv.Size().y));
     EXPECT_EQ(pageHeights.try_emplace(placement->texture, pageHeight).first->second, pageHeight);
-    const Vec2 page(kPageSide, pageHeight);
+    const Vec2 page(kPageWidth, pageHeight);
     const Rect texels{glm::round(placement->uv.min * page) - 1.0f, glm::round(placement->uv.max * page) + 1.0f};
     EXPECT_EQ(Vec2i(glm::round(texels.Size())), Vec2i(size.width + 2, size.height + 2));
     EXPECT_GE(texels.min.x, 0);
     EXPECT_GE(texels.min.y, 0);
-    EXPECT_LE(texels.max.x, kPageSide);
+    EXPECT_LE(texels.max.x, kPageWidth);
     EXPECT_LE(texels.max.y, pageHeight);
     placed.push_back({placement->texture, texels});
     area += texels.Size().x * texels.Size().y;
   }
   std::size_t pageTexels = 0;
-  for (const auto& [texture, height] : pageHeights) pageTexels += std::size_t{kPageSide} * height;
+  for (const auto& [texture, height] : pageHeights) pageTexels += std::size_t(kPageWidth) * height;
   const PictureCache::Usage usage = PictureCache::TotalUsage();
   EXPECT_EQ(usage.pageBytes, pageTexels * kBytesPerTexel);
   for (std::size_t a = 0; a < placed.size(); ++a) {
@@ -89,10 +94,55 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
     }
   }
   // No more pages than their area needs; packed one by one in the order asked, they would take one more.
-  const double pagesOfPictures = area / (double{kPageSide} * kPageSide);
+  const double pagesOfPictures = area / (double(kPageWidth) * cache.MostPageRows());
   EXPECT_EQ(usage.pages, static_cast<int>(std::ceil(pagesOfPictures)));
   // The last page is only as high as the shelves left for it, with some room for more.
-  EXPECT_LT(usage.pageBytes - usage.filledBytes, kMostLeftEmpty * kPageSide * kBytesPerTexel);
+  EXPECT_LT(usage.pageBytes - usage.filledBytes, kMostLeftEmpty * kPageWidth * kBytesPerTexel);
+}
+
+TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhenTheyFit) {
+  TestEngine engine{Art()};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+
+  // Shown at twice the size, a picture gets a copy of twice the pixels.
+  constexpr float kLarger = 2;
+  const std::array scales{1.0f, kLarger};
+  // Pictures, some also at the larger scale, that fill most of a page in all.
+  const double roomOnAPage = 0.7 * kPageWidth * cache.MostPageRows();
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  std::vector<Picture::PreloadRequest> asked;
+  double area = 0;
+  for (int i = 0; const Size size : Sizes()) {
+    // A larger copy that goes into the atlas, too.
+    const bool small = std::max(size.width, size.height) * kLarger < kLargestInAtlas;
+    const float scale = small ? scales[i % scales.size()] : 1;
+    const double texels = (size.width * scale + 2) * (size.height * scale + 2);
+    if (area + texels > roomOnAPage) break;
+    area += texels;
+    const Picture* picture = pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i++))).get();
+    asked.push_back({picture, 1, scale});
+  }
+  ASSERT_GT(area, 0.5 * kPageWidth * kPageWidth) << "more than the rows that every driver takes";
+  cache.Preload(asked);
+
+  const unsigned before = PictureCache::TotalUsage().pages;
+  std::set<unsigned> textures;
+  for (const Picture::PreloadRequest& request : asked) {
+    for (const float scale : {request.smallest, request.largest}) {
+      const auto placement = cache.Place(*request.picture, scale);
+      ASSERT_TRUE(placement);
+      textures.insert(placement->texture);
+    }
+  }
+  EXPECT_EQ(textures.size(), 1u);
+  // Nothing was rasterised as it was first drawn.
+  EXPECT_EQ(PictureCache::TotalUsage().pages, before);
+  const auto plain = cache.Place(*asked[1].picture, 1);
+  const auto larger = cache.Place(*asked[1].picture, asked[1].largest);
+  EXPECT_NEAR(larger->uv.Size().x, plain->uv.Size().x * kLarger, 2.0f / kPageWidth);
 }
 
 TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
@@ -106,8 +156,62 @@ TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
   const auto picture = Picture::Find("sizes#r8");
   const auto placement = cache.Place(*picture, 1);
   ASSERT_TRUE(placement);
-  EXPECT_EQ(PictureCache::TotalUsage().pageBytes, std::size_t{kPageSide} * 512 * kBytesPerTexel);
+  EXPECT_EQ(PictureCache::TotalUsage().pageBytes, std::size_t{kPageWidth} * 512 * kBytesPerTexel);
   EXPECT_NEAR(placement->uv.Size().y, 496 / 512.0f, 1e-6f);
+}
+
+TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensDensity) {
+  TestEngine engine{{{"Art/hints.svg", R"(<svg>
+    <rect id="still" width="37" height="23" fill="#f00"/>
+    <rect id="turning" data-turns="true" width="37" height="23" fill="#f00"/>
+    <rect id="soft" data-density=".5" width="37" height="23" fill="#f00"/>
+  </svg>)"}}};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+  using enum PictureCache::Grid;
+  const auto still = Picture::Find("hints#still");
+  const auto texelsAUnit = [](const PictureCache::Placement& placed) {
+    return placed.uv.Size().x * float{kPageWidth} / placed.area.Size().x;
+  };
+
+  // A preloaded copy serves; the texels meet the pixels across the whole quad.
+  cache.Preload({{.picture = still.get(), .interface = true}});
+  const std::size_t filled = PictureCache::TotalUsage().filledBytes;
+  const auto onPixels = cache.Place(*still, 1, Pixels);
+  ASSERT_TRUE(onPixels);
+  EXPECT_EQ(PictureCache::TotalUsage().filledBytes, filled);
+  EXPECT_EQ(onPixels->grid, Pixels);
+  const Vec2 pixels = onPixels->area.Size() * kScreenDensity;
+  EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-3f);
+  EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-3f);
+  EXPECT_NEAR(texelsAUnit(*onPixels), kScreenDensity, 1e-2f);
+  // The world's copy has half as many texels again.
+  EXPECT_NEAR(texelsAUnit(*cache.Place(*still, 1)), kScreenDensity * 1.5f, 1e-2f);
+
+  struct Case {
+    const char* name;
+    float scale;
+  };
+  for (const auto [name, scale] :
+       {Case{"hints#still", 1.2f}, Case{"hints#still", 0.4f}, Case{"hints#turning", 1}, Case{"hints#soft", 1}}) {
+    SCOPED_TRACE(fmt::format("{} at {}", name, scale));
+    const auto picture = Picture::Find(name);
+    const auto asked = cache.Place(*picture, scale, Pixels);
+    const auto free = cache.Place(*picture, scale, Free);
+    ASSERT_TRUE(asked && free);
+    EXPECT_EQ(asked->grid, Free);
+    EXPECT_EQ(asked->texture, free->texture);
+    EXPECT_EQ(asked->uv.min, free->uv.min);
+  }
+
+  EXPECT_TRUE(PictureCache::MayLieOnPixels(Affine::From({0.3f, 0.7f}, 0, Vec2(1))));
+  EXPECT_TRUE(PictureCache::MayLieOnPixels(Affine::From({}, 0, {-1, 0.5f})));
+  // A node that will grow into view, as a pop does, is preloaded at its own size.
+  EXPECT_TRUE(PictureCache::MayLieOnPixels(Affine::From({}, 0, Vec2(0))));
+  EXPECT_FALSE(PictureCache::MayLieOnPixels(Affine::From({}, 0, Vec2(1.2f))));
+  EXPECT_FALSE(PictureCache::MayLieOnPixels(Affine::From({}, 30, Vec2(1))));
 }
 
 }  // namespace

@@ -209,8 +209,8 @@ TEST_F(SkeletonTest, AnUnknownNameIsReportedAndChangesNothing) {
 
 std::vector<std::string> PreloadedParts() {
   std::vector<std::string> ids;
-  for (const Picture* picture : Picture::TakePreloadRequests()) {
-    ids.push_back(picture->Name().substr(picture->Name().find('#') + 1));
+  for (const Picture::PreloadRequest& request : Picture::TakePreloadRequests()) {
+    ids.push_back(request.picture->Name().substr(request.picture->Name().find('#') + 1));
   }
   std::ranges::sort(ids);
   return ids;
