@@ -40,6 +40,10 @@ PangoContext* SharedContext() {
   return kContext;
 }
 
+bool IsCjkLanguage(std::string_view language) {
+  return language.starts_with("ja") || language.starts_with("ko") || language.starts_with("zh");
+}
+
 std::string_view CjkRegion(std::string_view language) {
   if (language.starts_with("ja")) return "JP";
   if (language.starts_with("ko")) return "KR";
@@ -111,16 +115,17 @@ bool IsLatinFace(PangoFont* font) {
 // The rounded Latin face is slender even in bold, and the CJK face's bold beside it looks shouted, so only the runs set
 // in the Latin face are made bold. The layout is first made at the regular weight so that the CJK bold face is never
 // opened: its file would stay mapped for nothing.
-void EmboldenLatinRuns(PangoLayout* layout) {
+void EmboldenLatinRuns(PangoLayout* layout, std::string_view language) {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_copy(pango_layout_get_attributes(layout)));
   bool changed = false;
   for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
     for (const PangoGlyphItem* run : RunsOf(*static_cast<PangoLayoutLine*>(line->data))) {
       const PangoItem& item = *run->item;
       if (!IsLatinFace(item.analysis.font)) continue;
+      std::vector<PangoAttribute*> attributes{pango_attr_weight_new(PANGO_WEIGHT_BOLD)};
       // A face's metrics in a CJK language are measured on CJK sample letters, which would open the CJK bold face.
-      for (PangoAttribute* attribute :
-           {pango_attr_weight_new(PANGO_WEIGHT_BOLD), pango_attr_language_new(pango_language_from_string("en"))}) {
+      if (IsCjkLanguage(language)) attributes.push_back(pango_attr_language_new(pango_language_from_string("en")));
+      for (PangoAttribute* attribute : attributes) {
         attribute->start_index = static_cast<guint>(item.offset);
         attribute->end_index = static_cast<guint>(item.offset + item.length);
         pango_attr_list_change(list.get(), attribute);
@@ -205,7 +210,7 @@ TextLayout::TextLayout(const StyledText& text, const Options& options)
     pango_layout_set_width(layout, ToPango(std::min(options.wrapWidth, kWidestLine)));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
-  if (options.bold) EmboldenLatinRuns(layout);
+  if (options.bold) EmboldenLatinRuns(layout, options.language);
   if (!text.plain.empty()) PlaceLines(options);
 }
 
