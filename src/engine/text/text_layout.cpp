@@ -40,6 +40,10 @@ PangoContext* SharedContext() {
   return kContext;
 }
 
+bool IsCjkLanguage(std::string_view language) {
+  return language.starts_with("ja") || language.starts_with("ko") || language.starts_with("zh");
+}
+
 std::string_view CjkRegion(std::string_view language) {
   if (language.starts_with("ja")) return "JP";
   if (language.starts_with("ko")) return "KR";
@@ -48,11 +52,11 @@ std::string_view CjkRegion(std::string_view language) {
 
 constexpr std::string_view kLatinFamily = "Comfortaa";
 
+// Always at the regular weight: a bold label thickens only its Latin runs afterwards.
 void SetFont(PangoLayout* layout, const TextLayout::Options& options) {
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   const std::string families = fmt::format("{},Noto Sans CJK {}", kLatinFamily, CjkRegion(options.language));
   pango_font_description_set_family(font.get(), families.c_str());
-  pango_font_description_set_weight(font.get(), options.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), kPangoUnitsPerEm);
   pango_layout_set_font_description(layout, font.get());
 }
@@ -108,19 +112,24 @@ bool IsLatinFace(PangoFont* font) {
   return family && kLatinFamily == family;
 }
 
-// The rounded Latin face is slender even in bold, and the CJK face's bold beside it looks shouted. Whatever falls back
-// to that face is set at its regular weight, which matches the Latin bold's strokes.
-void LightenFallbackRuns(PangoLayout* layout) {
+// The rounded Latin face is slender even in bold, and the CJK face's bold beside it looks shouted, so only the runs set
+// in the Latin face are made bold. The layout is first made at the regular weight so that the CJK bold face is never
+// opened: its file would stay mapped for nothing.
+void EmboldenLatinRuns(PangoLayout* layout, std::string_view language) {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_copy(pango_layout_get_attributes(layout)));
   bool changed = false;
   for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
     for (const PangoGlyphItem* run : RunsOf(*static_cast<PangoLayoutLine*>(line->data))) {
       const PangoItem& item = *run->item;
-      if (IsLatinFace(item.analysis.font)) continue;
-      PangoAttribute* regular = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
-      regular->start_index = static_cast<guint>(item.offset);
-      regular->end_index = static_cast<guint>(item.offset + item.length);
-      pango_attr_list_change(list.get(), regular);
+      if (!IsLatinFace(item.analysis.font)) continue;
+      std::vector<PangoAttribute*> attributes{pango_attr_weight_new(PANGO_WEIGHT_BOLD)};
+      // A face's metrics in a CJK language are measured on CJK sample letters, which would open the CJK bold face.
+      if (IsCjkLanguage(language)) attributes.push_back(pango_attr_language_new(pango_language_from_string("en")));
+      for (PangoAttribute* attribute : attributes) {
+        attribute->start_index = static_cast<guint>(item.offset);
+        attribute->end_index = static_cast<guint>(item.offset + item.length);
+        pango_attr_list_change(list.get(), attribute);
+      }
       changed = true;
     }
   }
@@ -201,7 +210,7 @@ TextLayout::TextLayout(const StyledText& text, const Options& options)
     pango_layout_set_width(layout, ToPango(std::min(options.wrapWidth, kWidestLine)));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
-  if (options.bold) LightenFallbackRuns(layout);
+  if (options.bold) EmboldenLatinRuns(layout, options.language);
   if (!text.plain.empty()) PlaceLines(options);
 }
 

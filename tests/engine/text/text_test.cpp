@@ -1,5 +1,9 @@
 #include "engine/text/text.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -149,6 +153,27 @@ TEST_F(TextTest, BoldThickensTheLatinFaceButLeavesTheHeavierCjkFaceAtItsRegularW
   EXPECT_GT(ink(true), 1.15 * ink(false));
   label.text = "日本語";
   EXPECT_NEAR(ink(true), ink(false), 0.02 * ink(false));
+}
+
+// Whether the process maps a file whose path holds every one of `words`.
+bool Mapped(std::initializer_list<std::string_view> words) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (std::ranges::all_of(words, [&](std::string_view word) { return line.find(word) != std::string::npos; }))
+      return true;
+  }
+  return false;
+}
+
+TEST_F(TextTest, ABoldLabelWithCjkLettersDoesNotOpenTheCjkBoldFace) {
+  Text::SetLanguage("jp");
+  Text& label = Label("Hello 日本語、ok 語");
+  label.bold = true;
+  OffscreenView view;
+  view.Photograph(400, 100, {.view = Rect{{-4, -1}, {4, 1}}, .background = kBlack});
+  Text::SetLanguage("");
+  ASSERT_TRUE(Mapped({"CJK", "Regular"}));
+  EXPECT_FALSE(Mapped({"CJK", "Bold"}));
 }
 
 TEST_F(TextTest, DrawsColoursAndIconsCharacterByCharacter) {
