@@ -23,6 +23,7 @@ constexpr float kCoverSize = 1.28f;
 constexpr float kCardFadeInTime = 1;
 constexpr float kCardHoldTime = 2.4f;
 constexpr float kCardFadeOutTime = 0.4f;
+constexpr int kIrisSizesAsked = 256;
 
 /// A cover that has no room left vanishes.
 void PlaceCover(const SpriteRenderer& cover, Vec2 centre, Vec2 size) {
@@ -125,6 +126,16 @@ void FadeManager::DrawPoopBorder(Vec2 fadePoint, float factor) {
   PlaceCover(*fadeFadeBottomSpriteRenderer, {0, (before.y - fadeScale.y) / 2}, {barWidth, before.y});
 }
 
+void FadeManager::PreloadPoopBorder(Vec2 fadePoint) {
+  // Asked before the first frame of the fade, each copy of the iris comes with the scene's pictures, not in a frame of
+  // the fade on a page of its own.
+  const SpriteRenderer& mask = *fadePoopMaskSpriteRenderer;
+  for (int step = 0; step <= kIrisSizesAsked; ++step) {
+    DrawPoopBorder(fadePoint, fadePoopProgressCurve.Evaluate(static_cast<float>(step) / kIrisSizesAsked));
+    mask.sprite.Preload(mask.GetNode().WorldTransform());
+  }
+}
+
 SequenceHandle FadeManager::StartFadeInWithPoop(float time, Vec2 fadePoint) {
   return FadeInWithPoopInProgress ? SequenceHandle() : Start(FadeInWithPoopSequence(time, fadePoint));
 }
@@ -132,6 +143,7 @@ SequenceHandle FadeManager::StartFadeInWithPoop(float time, Vec2 fadePoint) {
 Sequence FadeManager::FadeInWithPoopSequence(float time, Vec2 fadePoint) {
   BlockHeroInput(kOpeningToken, true);
   FadeInWithPoopInProgress = true;
+  PreloadPoopBorder(fadePoint);
   DrawPoopBorder(fadePoint, fadePoopProgressCurve.Evaluate(0));
 
   if (!World::chamberChangerInfo->chapterText.empty()) {
@@ -162,6 +174,7 @@ Sequence FadeManager::FadeOutWithPoopSequence(float time, Vec2 fadePoint, std::s
                                               std::function<void()> afterFadeAction) {
   BlockHeroInput(kClosingToken, true);
   FadeOutWithPoopInProgress = true;
+  PreloadPoopBorder(fadePoint);
   co_await NextFrame();
   co_await Until([] { return !IsInventoryOpen(); });
 

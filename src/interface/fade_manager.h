@@ -69,6 +69,8 @@ class FadeManager : public SingletonBehaviour<FadeManager> {
   Sequence FadeInWithPoopSequence(float time, Vec2 fadePoint);
   Sequence FadeOutWithPoopSequence(float time, Vec2 fadePoint, std::string changeSceneAfter,
                                    std::function<void()> afterFadeAction);
+  /// Asks for every size that the iris grows through.
+  void PreloadPoopBorder(Vec2 fadePoint);
   void Advance(float time, float goal);
   void SetCoverAlpha(float alpha);
   bool HasChapterCard() const;

@@ -2,6 +2,8 @@
 #include "economy/inventory_screen.h"
 #include "economy/rewarded_ad.h"
 #include "engine/base/time.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "hero/player_user_interface.h"
 #include "interface/camera_manager.h"
@@ -119,6 +121,39 @@ TEST(Fades, TheIrisAndItsCoversTileTheScreen) {
       EXPECT_NEAR(CoveredArea(*fades), fades->fadeScale.x * fades->fadeScale.y, 0.01f) << offset.x << " " << factor;
     }
   }
+}
+
+// Every size the iris is drawn at in a fade must be asked for as the scene starts, so that its copies come with the
+// scene's pictures rather than in a frame of the fade.
+TEST(Fades, EverySizeOfTheIrisIsAskedForWithTheScenesPictures) {
+  Playtest game({.chamber = "arena"});
+  const int loads = Stage::LoadCount();
+  World::Instance()->ChangeScene("arena", "start", game.Hero()->GetPosition());
+  game.TimeUntil([&] {
+    if (Stage::LoadCount() > loads) return true;
+    Picture::TakePreloadRequests();
+    return false;
+  });
+  // The scene's components start in the frame after its load.
+  game.Step();
+  const auto fades = FadeManager::Instance();
+  const SpriteRenderer& mask = *fades->fadePoopMaskSpriteRenderer;
+  EXPECT_TRUE(fades->FadeInWithPoopInProgress);
+  std::optional<Picture::PreloadRequest> asked;
+  for (const Picture::PreloadRequest& request : Picture::TakePreloadRequests()) {
+    if (request.picture == mask.sprite.GetPicture() && !request.interface) asked = request;
+  }
+  ASSERT_TRUE(asked);
+  int drawn = 0;
+  game.TimeUntil([&] {
+    if (const float scale = ShownScale(mask.GetNode().WorldTransform()); scale > 0) {
+      ++drawn;
+      EXPECT_GE(scale, asked->smallest);
+      EXPECT_LE(scale, asked->largest);
+    }
+    return !fades->FadeInWithPoopInProgress;
+  });
+  EXPECT_GT(drawn, 10);
 }
 
 TEST(Fades, AChamberChangeWaitsForTheSaveIconAndShowsThePendingChapterCardOnce) {

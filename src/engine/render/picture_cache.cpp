@@ -1,6 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 namespace grubbin {
@@ -137,7 +138,10 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   };
   // The world's and the interface's in one batch, so that both share the shelves.
   std::vector<Entry> order;
+  // A copy asked for both by the world and by the interface is packed once, leaving no gap on its shelf.
+  std::set<Key> added;
   const auto add = [&](std::size_t index, const Key& key) {
+    if (!added.insert(key).second) return;
     const Vec2i pixels = RasterOf(key).pixels;
     const bool packed = !drawings_.contains(key) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
     order.push_back({-pixels.y, index, packed ? pixels + Vec2i(2) : Vec2i(0), key});
