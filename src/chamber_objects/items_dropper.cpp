@@ -4,6 +4,7 @@
 #include "chamber_objects/item_kinds.h"
 #include "core/input_manager.h"
 #include "engine/base/random.h"
+#include "engine/base/scoped_value.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
@@ -31,18 +32,6 @@ void Roll(const std::vector<ItemsDropper::ItemDropEntry>& table, ItemIds& ids) {
 Ref<Tile> HeroTile() { return Player::Instance()->playerTileParent; }
 
 float UsualInterval() { return DropItemsSettings::Instance()->itemDropIntevalTime; }
-
-/// Clears the busy flag however the drop ends: at its end, stopped, or by a fault on the way.
-class BusyWhileAlive {
- public:
-  explicit BusyWhileAlive(bool& busy) : busy_(busy) { busy_ = true; }
-  BusyWhileAlive(const BusyWhileAlive&) = delete;
-  BusyWhileAlive& operator=(const BusyWhileAlive&) = delete;
-  ~BusyWhileAlive() { busy_ = false; }
-
- private:
-  bool& busy_;
-};
 
 }  // namespace
 
@@ -94,7 +83,9 @@ void ItemsDropper::DropItemsToPlayer(float delay, std::optional<ItemIds> itemIds
 }
 
 Sequence ItemsDropper::DropSequence(float delay, Sequence drop) {
-  const BusyWhileAlive busy(dropInProgress);
+  // Clears the busy flag however the drop ends: at its end, stopped, or by a fault on the way. No drop starts while
+  // one runs, so the flag was clear before.
+  const ScopedValue busy(dropInProgress, true);
   if (delay > 0) co_await Seconds(delay);
   co_await std::move(drop);
 }

@@ -68,9 +68,7 @@ std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
   return requests;
 }
 
-Picture::ForInterface::ForInterface(bool onInterface) : before_(std::exchange(preloadingForInterface, onInterface)) {}
-
-Picture::ForInterface::~ForInterface() { preloadingForInterface = before_; }
+ScopedValue<bool> Picture::PreloadForInterface(bool onInterface) { return {preloadingForInterface, onInterface}; }
 
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
     : name_(std::move(name)), file_(&file), id_(std::move(id)), hints_(file.HintsOf(id_)), bounds_(hints_.frame) {}

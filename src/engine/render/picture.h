@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/scoped_value.h"
 #include "engine/render/svg_file.h"
 #include "engine/render/texture.h"
 
@@ -30,17 +31,8 @@ class Picture {
   /// The drawings whose preloading was asked for since the last call.
   static std::vector<PreloadRequest> TakePreloadRequests();
 
-  /// While one lives, the preloads asked for are for the interface.
-  class ForInterface {
-   public:
-    explicit ForInterface(bool onInterface);
-    ~ForInterface();
-    ForInterface(const ForInterface&) = delete;
-    ForInterface& operator=(const ForInterface&) = delete;
-
-   private:
-    bool before_;
-  };
+  /// While it lives, the preloads asked for are for the interface, or not.
+  static ScopedValue<bool> PreloadForInterface(bool onInterface);
 
   Picture(std::string name, const SvgFile& file, std::string id);
   Picture(Texture texture, Rect bounds);

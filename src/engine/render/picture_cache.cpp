@@ -140,25 +140,18 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   std::vector<Entry> order;
   // A copy asked for both by the world and by the interface is packed once, leaving no gap on its shelf.
   std::set<Key> added;
-  const auto add = [&](std::size_t index, const Key& key) {
-    if (!added.insert(key).second) return;
-    const Vec2i pixels = RasterOf(key).pixels;
-    const bool packed = !drawings_.contains(key) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
-    order.push_back({-pixels.y, index, packed ? pixels + Vec2i(2) : Vec2i(0), key});
-  };
   for (std::size_t i = 0; i < requests.size(); ++i) {
-    const Picture::PreloadRequest& request = requests[i];
-    const Picture& picture = *request.picture;
+    const Picture& picture = *requests[i].picture;
     const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
     if (!drawing) {
       order.push_back({0, i});
-    } else if (request.interface) {
-      add(i, KeyOf(picture, 1, Grid::Pixels));
-    } else {
-      // Every copy that a scale in the range asked for would be shown from.
-      for (int level = LevelOf(picture, request.smallest); level <= LevelOf(picture, request.largest); ++level) {
-        add(i, {&picture, level, Grid::Free});
-      }
+      continue;
+    }
+    for (const Key& key : CopiesAskedBy(requests[i])) {
+      if (!added.insert(key).second) continue;
+      const Vec2i pixels = RasterOf(key).pixels;
+      const bool packed = !drawings_.contains(key) && std::max(pixels.x, pixels.y) <= kLargestInAtlas;
+      order.push_back({-pixels.y, i, packed ? pixels + Vec2i(2) : Vec2i(0), key});
     }
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
@@ -176,6 +169,17 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   }
   sortedBatch_ = false;
   batch_.clear();
+}
+
+std::vector<PictureCache::Key> PictureCache::CopiesAskedBy(const Picture::PreloadRequest& request) const {
+  const Picture& picture = *request.picture;
+  if (request.interface) return {KeyOf(picture, 1, Grid::Pixels)};
+  // Every copy that a scale in the range asked for would be shown from.
+  std::vector<Key> copies;
+  for (int level = LevelOf(picture, request.smallest); level <= LevelOf(picture, request.largest); ++level) {
+    copies.push_back({&picture, level, Grid::Free});
+  }
+  return copies;
 }
 
 int PictureCache::LevelOf(const Picture& picture, float scale) const {

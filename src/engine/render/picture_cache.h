@@ -105,6 +105,8 @@ class PictureCache {
 
   Placement PlaceTexture(const Texture& texture, Rect bounds);
   Placement PlaceDrawing(Key key);
+  /// The copies that a preload request stands for.
+  std::vector<Key> CopiesAskedBy(const Picture::PreloadRequest& request) const;
   int LevelOf(const Picture& picture, float scale) const;
   Key KeyOf(const Picture& picture, float scale, Grid grid) const;
   Raster RasterOf(const Key& key) const;

@@ -54,8 +54,8 @@ void Renderer::SetSortingLayer(std::string_view name) {
 void PreloadPictures(const Node& root) {
   for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
     const Node& node = renderer->GetNode();
-    const Picture::ForInterface onInterface(node.Layer() == kInterfaceLayer && renderer->ShowsStill() &&
-                                            PictureCache::MayLieOnPixels(node.WorldTransform()));
+    const auto onInterface = Picture::PreloadForInterface(node.Layer() == kInterfaceLayer && renderer->ShowsStill() &&
+                                                          PictureCache::MayLieOnPixels(node.WorldTransform()));
     renderer->Preload();
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/base/curve.h"
 #include "engine/base/names.h"
 #include "engine/base/random.h"
+#include "engine/base/scoped_value.h"
 #include "engine/base/strings.h"
 
 namespace grubbin {
@@ -25,6 +26,28 @@ TEST(Strings, NumbersMustBeWholeTextsThatFit) {
 }
 
 TEST(Strings, SplitKeepsEmptyParts) { EXPECT_THAT(Split(":a::", ':'), ElementsAre("", "a", "", "")); }
+
+// Scopes nest, and a scope left by a fault still gives the old value back.
+TEST(ScopedValue, GivesBackWhatTheVariableHadHoweverItsScopeEnds) {
+  std::string mode = "world";
+  {
+    const ScopedValue outer(mode, std::string("interface"));
+    EXPECT_EQ(mode, "interface");
+    {
+      const ScopedValue inner(mode, std::string("menu"));
+      EXPECT_EQ(mode, "menu");
+    }
+    EXPECT_EQ(mode, "interface");
+    EXPECT_THROW(
+        {
+          const ScopedValue failing(mode, std::string("broken"));
+          throw std::runtime_error("fault");
+        },
+        std::runtime_error);
+    EXPECT_EQ(mode, "interface");
+  }
+  EXPECT_EQ(mode, "world");
+}
 
 TEST(Color, HexRoundTrips) {
   EXPECT_EQ(Color::FromHex("#82d743")->ToHex(), "82D743FF");
