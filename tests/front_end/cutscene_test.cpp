@@ -1,4 +1,6 @@
 #include "core/animation_framework.h"
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/text.h"
 #include "front_end/cutscenes/cutscene_player.h"
@@ -29,6 +31,35 @@ TEST(Cutscenes, EachPlaysToItsEndAndLeadsOn) {
 }
 
 // Fades in and out share one progress value, so a step must be well clear of its fade-in before it fades out.
+// Only the step that is up holds its pictures: the first comes with the scene, and each step has the next one's made
+// while it plays, and brings them in when it comes up.
+TEST(Cutscenes, OnlyTheStepUpIsPreloadedAndTheNextOneIsMadeAhead) {
+  Playtest game({.scene = "intro"});
+  const auto preloadedWithScene = [](std::size_t step) {
+    std::set<bool> flags;
+    for (const auto& renderer : Cutscene()->PictureOf(step)->GetNode().GetComponentsInChildren<Renderer>()) {
+      flags.insert(renderer->preloadWithScene);
+    }
+    return flags;
+  };
+  const auto aheadFrom = [](std::string_view file) {
+    const auto ahead = Picture::TakeAheadRequests();
+    if (!ahead || ahead->empty()) return false;
+    return std::ranges::all_of(
+        *ahead, [file](const Picture::PreloadRequest& request) { return request.picture->Name().starts_with(file); });
+  };
+  EXPECT_EQ(preloadedWithScene(0), std::set{true});
+  EXPECT_EQ(preloadedWithScene(1), std::set{false});
+  EXPECT_TRUE(aheadFrom("cutscenes/intro1#"));
+  Picture::TakeSceneAgain();
+
+  game.TimeUntil([] { return Cutscene()->PictureOf(1)->GetNode().IsActiveSelf(); }, 20s);
+  EXPECT_TRUE(Picture::TakeSceneAgain());
+  EXPECT_EQ(preloadedWithScene(0), std::set{false});
+  EXPECT_EQ(preloadedWithScene(1), std::set{true});
+  EXPECT_TRUE(aheadFrom("cutscenes/intro2#"));
+}
+
 TEST(Cutscenes, WhatAStepWaitsForOutlastsItsFadeIn) {
   for (const char* scene : {"intro", "outro_1", "outro_2", "outro_final"}) {
     Playtest game({.scene = scene});

@@ -80,6 +80,8 @@ MemoryReport MemoryReport::Take() {
   report.drawingTextures = Mib(pictures.drawingBytes);
   report.uploads = pictures.uploads;
   report.uploadTextures = Mib(pictures.uploadBytes);
+  report.prepared = pictures.prepared;
+  report.preparedPictures = Mib(pictures.preparedBytes);
   report.texturePixels = Mib(Texture::LiveBytes());
   report.decodedSounds = Mib(Audio::DecodedBytes());
   return report;
@@ -93,9 +95,11 @@ std::string MemoryReport::Describe() const {
       "  atlas: {} pages, {:.1f} MiB, {:.1f} MiB of it filled\n"
       "  large drawings: {}, {:.1f} MiB\n"
       "  run-time textures: {}, {:.1f} MiB on the card and {:.1f} MiB of pixels kept\n"
+      "  made ahead: {}, {:.1f} MiB\n"
       "  decoded sounds: {:.1f} MiB\n",
       peak, resident, threads, graphicsLibraries + otherFiles, graphicsLibraries, anonymous, mallocInUse, mallocFree,
-      atlasPages, atlas, atlasFilled, drawings, drawingTextures, uploads, uploadTextures, texturePixels, decodedSounds);
+      atlasPages, atlas, atlasFilled, drawings, drawingTextures, uploads, uploadTextures, texturePixels, prepared,
+      preparedPictures, decodedSounds);
 }
 
 }  // namespace grubbin

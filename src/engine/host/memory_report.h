@@ -27,6 +27,9 @@ struct MemoryReport {
   double drawingTextures = 0;
   int uploads = 0;
   double uploadTextures = 0;
+  /// Pictures made off the main thread for what comes next, in memory until they are taken.
+  int prepared = 0;
+  double preparedPictures = 0;
   /// The pixels that run-time textures such as labels keep in memory.
   double texturePixels = 0;
   double decodedSounds = 0;

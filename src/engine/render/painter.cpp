@@ -110,16 +110,19 @@ Image Painter::Photograph(int width, int height, const Shot& shot) {
 void Painter::PreparePictures(float screenDensity) {
   pictures_.BeginFrame(screenDensity);
   const bool newScene = std::exchange(sceneLoads_, Stage::LoadCount()) != Stage::LoadCount();
-  if (newScene) {
+  const bool newBatch = Picture::TakeSceneAgain() || newScene;
+  if (newBatch) {
     for (const Ref<Node>& node : Stage::TopNodes()) PreloadPictures(*node);
   }
   const std::vector<Picture::PreloadRequest> requests = Picture::TakePreloadRequests();
-  if (newScene) {
-    pictures_.ReleaseUnused(requests);
+  if (newBatch) {
+    pictures_.ReleaseUnused(requests, newScene ? PictureCache::Atlas::Drop : PictureCache::Atlas::KeepAsked);
     drawer_.ReleaseDeletedTextures();
   }
   pictures_.Preload(requests);
-  if (newScene) Picture::RestFiles();
+  if (newBatch) Picture::RestFiles();
+  // After resting the files, which would otherwise wait for the thread that makes these.
+  if (const auto ahead = Picture::TakeAheadRequests()) pictures_.PrepareAhead(*ahead);
 }
 
 void Painter::Gather(Rect view, Layers layers) {

@@ -21,6 +21,8 @@ std::unordered_map<std::string, LoadedFile> filesByLocation;
 std::vector<const Picture*> preloadRequests;
 std::vector<const Picture*> interfacePreloadRequests;
 bool preloadingForInterface = false;
+std::optional<std::vector<Picture::PreloadRequest>> aheadRequests;
+bool sceneAgain = false;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -70,6 +72,31 @@ std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
 
 ScopedValue<bool> Picture::PreloadForInterface(bool onInterface) { return {preloadingForInterface, onInterface}; }
 
+std::vector<Picture::PreloadRequest> Picture::RequestsOf(const std::function<void()>& preload) {
+  // A drawing asked for before is not asked again, so the earlier requests step aside for the while.
+  const std::vector<PreloadRequest> before = TakePreloadRequests();
+  preload();
+  std::vector<PreloadRequest> asked = TakePreloadRequests();
+  for (const PreloadRequest& request : before) Restore(request);
+  return asked;
+}
+
+void Picture::Restore(const PreloadRequest& request) {
+  const auto onInterface = PreloadForInterface(request.interface);
+  request.picture->RequestPreload(request.smallest);
+  request.picture->RequestPreload(request.largest);
+}
+
+void Picture::PrepareAhead(std::vector<PreloadRequest> requests) { aheadRequests = std::move(requests); }
+
+std::optional<std::vector<Picture::PreloadRequest>> Picture::TakeAheadRequests() {
+  return std::exchange(aheadRequests, std::nullopt);
+}
+
+void Picture::PreloadSceneAgain() { sceneAgain = true; }
+
+bool Picture::TakeSceneAgain() { return std::exchange(sceneAgain, false); }
+
 Picture::Picture(std::string name, const SvgFile& file, std::string id)
     : name_(std::move(name)), file_(&file), id_(std::move(id)), hints_(file.HintsOf(id_)), bounds_(hints_.frame) {}
 
@@ -91,12 +118,23 @@ Rect Picture::Measure() const {
 }
 
 Image Picture::Rasterise(Rect area, int width, int height) const {
+  std::string problem;
+  Image image = Rasterise(area, width, height, problem);
+  if (!problem.empty()) ReportProblemText(problem);
+  return image;
+}
+
+Image Picture::Rasterise(Rect area, int width, int height, std::string& problem) const {
   try {
     if (file_ && area.Size().x > 0 && area.Size().y > 0) return file_->Rasterise(id_, area, width, height);
   } catch (const std::runtime_error& error) {
-    ReportProblemText(Complaint(name_, error.what()));
+    problem = Complaint(name_, error.what());
   }
   return {width, height};
+}
+
+void Picture::RestFile() const {
+  if (file_) file_->Rest();
 }
 
 void Picture::RequestPreload(float scale) const {

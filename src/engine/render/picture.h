@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,18 @@ class Picture {
 
   /// While it lives, the preloads asked for are for the interface, or not.
   static ScopedValue<bool> PreloadForInterface(bool onInterface);
+  /// The requests that `preload` makes, kept apart from those made before it, which stay to be taken.
+  static std::vector<PreloadRequest> RequestsOf(const std::function<void()>& preload);
+
+  /// For a scene that shows its parts in turn: asks that the pictures of the next part be made ready off the main
+  /// thread, for the batch that `PreloadSceneAgain` brings. It replaces what was asked before.
+  static void PrepareAhead(std::vector<PreloadRequest> requests);
+  static std::optional<std::vector<PreloadRequest>> TakeAheadRequests();
+  /// In the next frame the scene's pictures are preloaded again, as for a newly loaded scene, and what it no longer
+  /// asks for is let go.
+  static void PreloadSceneAgain();
+  /// Whether that was asked since the last call.
+  static bool TakeSceneAgain();
 
   Picture(std::string name, const SvgFile& file, std::string id);
   Picture(Texture texture, Rect bounds);
@@ -45,10 +58,16 @@ class Picture {
 
   /// A drawing that cannot be measured or rasterised is reported, and comes out empty.
   Image Rasterise(Rect area, int width, int height) const;
+  /// The same on any thread: what is wrong is given back in `problem` for the main thread to report.
+  Image Rasterise(Rect area, int width, int height, std::string& problem) const;
+  /// Frees the parsed form of its file.
+  void RestFile() const;
   void RequestPreload(float scale = 1) const;
 
  private:
   Rect Measure() const;
+  /// Asks again what was taken.
+  static void Restore(const PreloadRequest& request);
 
   std::string name_;
   const SvgFile* file_ = nullptr;

@@ -4,6 +4,8 @@
 #include <set>
 #include <unordered_set>
 
+#include "engine/base/problems.h"
+
 namespace grubbin {
 namespace {
 
@@ -48,6 +50,12 @@ std::size_t BytesOf(const GlTexture& texture) {
   return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
 }
 
+// A picture that the cache rasterises, rather than one that is a texture or shows nothing.
+bool IsDrawing(const Picture& picture) {
+  const Vec2 size = picture.Bounds().Size();
+  return !picture.GetTexture() && size.x > 0 && size.y > 0;
+}
+
 int LevelFor(float scale, float sidePixels) {
   int level = 0;
   for (; scale < kSmallestPlainScale && level > kMinLevel; scale *= 2) --level;
@@ -85,6 +93,12 @@ void PictureCache::AddUsage(Usage& usage) const {
     ++usage.uploads;
     usage.uploadBytes += BytesOf(*upload.texture);
   }
+  for (const auto& [key, prepared] : prepared_) {
+    if (const std::size_t bytes = prepared->bytes; bytes > 0) {
+      ++usage.prepared;
+      usage.preparedBytes += bytes;
+    }
+  }
 }
 
 bool PictureCache::MayLieOnPixels(const Affine& toView) {
@@ -100,6 +114,7 @@ void PictureCache::BeginFrame(float screenDensity) {
     pixelDensity_ = std::min(screenDensity, kMaxDensity);
     DropAtlas();
     drawings_.clear();
+    DropPrepared([](const Picture*) { return true; });
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
 }
@@ -142,8 +157,7 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   std::set<Key> added;
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const Picture& picture = *requests[i].picture;
-    const bool drawing = !picture.GetTexture() && picture.Bounds().Size().x > 0 && picture.Bounds().Size().y > 0;
-    if (!drawing) {
+    if (!IsDrawing(picture)) {
       order.push_back({0, i});
       continue;
     }
@@ -220,9 +234,9 @@ PictureCache::Raster PictureCache::RasterOf(const Key& key) const {
 }
 
 PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
-  const Picture& picture = *std::get<const Picture*>(key);
-  const auto [area, pixels] = RasterOf(key);
-  const Image image = picture.Rasterise(area, pixels.x, pixels.y);
+  const Raster raster = RasterOf(key);
+  const auto [area, pixels] = raster;
+  const Image image = ImageOf(key, raster);
   const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 
   if (std::max(pixels.x, pixels.y) > kLargestInAtlas) {
@@ -239,6 +253,61 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
   shelf.filled += padded.Width();
   const Vec2 pageSize(shelf.page->Width(), shelf.page->Height());
   return {{shelf.page->Id(), area, {corner / pageSize, (corner + Vec2(pixels)) / pageSize}}, nullptr, uniform};
+}
+
+Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
+  if (const auto found = prepared_.extract(key)) {
+    Prepared& prepared = *found.mapped();
+    // Waits at most for the one copy that the thread is making.
+    if (prepared.begun.exchange(true)) {
+      Prepared::Made made = prepared.made.get();
+      if (!made.problem.empty()) ReportProblemText(made.problem);
+      return std::move(made.image);
+    }
+  }
+  return std::get<const Picture*>(key)->Rasterise(raster.area, raster.pixels.x, raster.pixels.y);
+}
+
+void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requests) {
+  DropPrepared([](const Picture*) { return true; });
+  if (!worker_) worker_ = std::make_unique<Worker>();
+  std::vector<const Picture*> pictures;
+  for (const Picture::PreloadRequest& request : requests) {
+    const Picture& picture = *request.picture;
+    if (!IsDrawing(picture)) continue;
+    pictures.push_back(&picture);
+    for (const Key& key : CopiesAskedBy(request)) {
+      // What there is already stays for a batch that asks for it again.
+      if (drawings_.contains(key) || prepared_.contains(key)) continue;
+      const auto prepared = std::make_shared<Prepared>();
+      prepared_.emplace(key, prepared);
+      worker_->Add([prepared, &picture, raster = RasterOf(key)] {
+        if (prepared->begun.exchange(true)) return;
+        try {
+          Prepared::Made made;
+          made.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, made.problem);
+          prepared->bytes = made.image.Pixels().size_bytes();
+          prepared->promise.set_value(std::move(made));
+        } catch (...) {
+          // Such as running out of memory, which the main thread meets when it takes the copy.
+          prepared->promise.set_exception(std::current_exception());
+        }
+      });
+    }
+  }
+  // Their parsed forms are large, and the batch will not need them.
+  worker_->Add([pictures = std::move(pictures)] {
+    for (const Picture* picture : pictures) picture->RestFile();
+  });
+}
+
+void PictureCache::DropPrepared(const std::function<bool(const Picture*)>& which) {
+  std::erase_if(prepared_, [&](const auto& entry) {
+    if (!which(std::get<const Picture*>(entry.first))) return false;
+    // One that has not begun is skipped by the thread.
+    entry.second->begun = true;
+    return true;
+  });
 }
 
 PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width,
@@ -303,20 +372,42 @@ int PictureCache::RowsForRestOfBatch() const {
   return rows;
 }
 
-void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& next) {
-  // A scene's pictures take a page of their own, so the next scene's would share none of it.
-  DropAtlas();
+void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas) {
   std::unordered_set<const Picture*> asked;
   for (const Picture::PreloadRequest& request : next) asked.insert(request.picture);
+  if (atlas == Atlas::Drop) {
+    // A scene's pictures take a page of their own, so the next scene's would share none of it.
+    DropAtlas();
+  } else {
+    std::unordered_set<unsigned> stillAsked;
+    for (const auto& [key, drawing] : drawings_) {
+      if (!drawing.ownTexture && asked.contains(std::get<const Picture*>(key))) {
+        stillAsked.insert(drawing.placement.texture);
+      }
+    }
+    DropPages([&](const GlTexture& page) { return !stillAsked.contains(page.Id()); });
+  }
   std::erase_if(drawings_, [&](const auto& entry) {
     return entry.second.ownTexture && !asked.contains(std::get<const Picture*>(entry.first));
   });
+  DropPrepared([&](const Picture* picture) { return !asked.contains(picture); });
 }
 
 void PictureCache::DropAtlas() {
-  std::erase_if(drawings_, [](const auto& entry) { return !entry.second.ownTexture; });
-  shelves_.clear();
-  pages_.clear();
+  DropPages([](const GlTexture&) { return true; });
+}
+
+void PictureCache::DropPages(const std::function<bool(const GlTexture&)>& which) {
+  std::unordered_set<unsigned> dropped;
+  for (const Page& page : pages_) {
+    if (which(*page.texture)) dropped.insert(page.texture->Id());
+  }
+  std::erase_if(drawings_, [&](const auto& entry) {
+    return !entry.second.ownTexture && dropped.contains(entry.second.placement.texture);
+  });
+  std::erase_if(shelves_, [&](const Shelf& shelf) { return dropped.contains(shelf.page->Id()); });
+  newestShelf_ = shelves_.empty() ? 0 : shelves_.size() - 1;
+  std::erase_if(pages_, [&](const Page& page) { return dropped.contains(page.texture->Id()); });
 }
 
 }  // namespace grubbin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/worker.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/picture.h"
 
@@ -26,6 +30,9 @@ class PictureCache {
     std::size_t drawingBytes = 0;
     int uploads = 0;
     std::size_t uploadBytes = 0;
+    /// Made off the main thread for a coming batch, and not yet taken.
+    int prepared = 0;
+    std::size_t preparedBytes = 0;
   };
   static Usage TotalUsage();
 
@@ -67,9 +74,18 @@ class PictureCache {
   void Preload(const std::vector<Picture::PreloadRequest>& requests);
   /// The most rows that a page has; every page is 2048 texels wide.
   int MostPageRows() const { return mostPageRows_; }
-  /// Before the next scene's pictures come, so that the two never make a peak together: drops the atlas, and the
-  /// large drawings of pictures that none of `next` asks for.
-  void ReleaseUnused(const std::vector<Picture::PreloadRequest>& next);
+  enum class Atlas {
+    Drop,
+    /// Keeps the pages that hold a picture asked for again, for a scene that brings its parts in turn.
+    KeepAsked,
+  };
+  /// Before the next batch of pictures comes, so that the two never make a peak together: drops the atlas, or its pages
+  /// that hold none of the pictures asked for, and the large drawings of pictures that none of `next` asks for.
+  void ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas = Atlas::Drop);
+  /// Rasterises the copies that these requests stand for on a thread of its own, for a later `Preload` to take, so that
+  /// no frame waits for them. What was asked before and is not yet taken is dropped. A copy wanted before it is made
+  /// is made at once, unless the thread has begun it.
+  void PrepareAhead(const std::vector<Picture::PreloadRequest>& requests);
 
  private:
   struct Drawing {
@@ -99,6 +115,18 @@ class PictureCache {
     Rect area;
     Vec2i pixels;
   };
+  /// A copy being made ahead.
+  struct Prepared {
+    struct Made {
+      Image image;
+      std::string problem;
+    };
+    /// Set by whichever begins it first, the thread or the cache; the cache also sets it on a copy it drops.
+    std::atomic<bool> begun = false;
+    std::promise<Made> promise;
+    std::future<Made> made = promise.get_future();
+    std::atomic<std::size_t> bytes = 0;
+  };
 
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
   using Key = std::tuple<const Picture*, int, Grid>;
@@ -111,6 +139,8 @@ class PictureCache {
   Key KeyOf(const Picture& picture, float scale, Grid grid) const;
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
+  Image ImageOf(const Key& key, const Raster& raster);
+  void DropPrepared(const std::function<bool(const Picture*)>& which);
   Shelf& ShelfFor(int width, int height);
   /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
   static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);
@@ -118,6 +148,7 @@ class PictureCache {
   /// The rows that the rest of a sorted batch takes on a new page.
   int RowsForRestOfBatch() const;
   void DropAtlas();
+  void DropPages(const std::function<bool(const GlTexture&)>& which);
   void AddUsage(Usage& usage) const;
 
   const int mostPageRows_;
@@ -133,6 +164,9 @@ class PictureCache {
   /// The sizes with their rims of a sorted batch's pictures that are still to go into the atlas, and the one placed.
   std::vector<Vec2i> batch_;
   std::size_t batchNext_ = 0;
+  std::map<Key, std::shared_ptr<Prepared>> prepared_;
+  /// Made when first needed. Its tasks hold what they read, so it may stop after the rest is gone.
+  std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace grubbin

@@ -53,11 +53,16 @@ void Renderer::SetSortingLayer(std::string_view name) {
 
 void PreloadPictures(const Node& root) {
   for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
+    if (!renderer->preloadWithScene) continue;
     const Node& node = renderer->GetNode();
     const auto onInterface = Picture::PreloadForInterface(node.Layer() == kInterfaceLayer && renderer->ShowsStill() &&
                                                           PictureCache::MayLieOnPixels(node.WorldTransform()));
     renderer->Preload();
   }
+}
+
+void SetPreloadWithScene(const Node& root, bool withScene) {
+  for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) renderer->preloadWithScene = withScene;
 }
 
 }  // namespace grubbin

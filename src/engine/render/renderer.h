@@ -65,6 +65,8 @@ class Renderer : public Component {
   float hurted = 0;
   /// 1 is in colour and 0 grey; in between the colour rises from the bottom.
   float progress = 1;
+  /// False for one whose pictures are not preloaded with the scene, because what shows it brings them in its time.
+  bool preloadWithScene = true;
   /// Keeps its own brightness in the dark: flames, eyes, marks.
   bool unlit = false;
   /// Adds to what is behind it instead of covering it: glows and sparks. Implies `unlit`.
@@ -74,7 +76,10 @@ class Renderer : public Component {
   Roster<Renderer> roster_;
 };
 
-/// Preloads for every renderer in a subtree or template, active or not. A newly loaded scene gets this by itself.
+/// Preloads for every renderer in a subtree or template, active or not, that is preloaded with the scene. A newly
+/// loaded scene gets this by itself.
 void PreloadPictures(const Node& root);
+/// Whether the renderers of a subtree are preloaded with the scene.
+void SetPreloadWithScene(const Node& root, bool withScene);
 
 }  // namespace grubbin

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -130,6 +131,8 @@ struct SvgFile::Document {
   std::unordered_map<std::string, pugi::xml_node> elements;
   std::optional<Rect> viewBox;
   std::unique_ptr<RsvgHandle, Freed<g_object_unref>> handle;
+  /// For the handle, which is made, moved and drawn with on whichever thread asks.
+  std::mutex handleLock;
 
   void Load(const std::filesystem::path& file, const Document* palette, int depth) {
     if (const pugi::xml_parse_result result = xml.load_file(file.c_str()); !result) {
@@ -264,6 +267,7 @@ SvgFile::Hints SvgFile::HintsOf(const std::string& id) const {
 std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
   RsvgRectangle ink{};
   GError* error = nullptr;
+  const std::scoped_lock lock(document_->handleLock);
   RsvgHandle* handle = document_->HandleMovedBy(Vec2(1), Vec2(0));
   const bool measured =
       rsvg_handle_get_geometry_for_layer(handle, Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
@@ -274,6 +278,7 @@ std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
 
 Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height) const {
   const Vec2 pixelsPerUnit = Vec2(width, height) / area.Size();
+  const std::scoped_lock lock(document_->handleLock);
   RsvgHandle* handle =
       document_->HandleMovedBy(pixelsPerUnit / kArtPixelsPerUnit, Vec2(-area.min.x, area.max.y) * pixelsPerUnit);
   const RsvgRectangle viewport = {0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -286,6 +291,9 @@ Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height
   return image;
 }
 
-void SvgFile::Rest() const { document_->handle.reset(); }
+void SvgFile::Rest() const {
+  const std::scoped_lock lock(document_->handleLock);
+  document_->handle.reset();
+}
 
 }  // namespace grubbin

@@ -11,6 +11,7 @@
 namespace grubbin {
 
 /// One SVG document. Lengths that it gives and takes are in world units with y up. The id "" means the whole file.
+/// Once made, it may be measured, rasterised and rested from any thread.
 class SvgFile {
  public:
   /// What an element says about itself in its data-* attributes.

@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
 #include "front_end/pad_hint.h"
@@ -69,7 +70,16 @@ void CutscenePlayer::OnCreated() {
   voiceOverText->text.clear();
   tapToSkipText->SetEnabled(false);
   tapToSkipText->text = WithPadHint("pad_button_plus", Localised("intro_taptostart"));
-  for (const auto& driver : drivers_) driver->GetNode().SetActive(false);
+  stepPictures_.clear();
+  for (std::size_t i = 0; i < drivers_.size(); ++i) {
+    Node& node = drivers_[i]->GetNode();
+    node.SetActive(false);
+    stepPictures_.push_back(Picture::RequestsOf([&node] { PreloadPictures(node); }));
+    // Measured while the scene loads, so that no later frame parses a file to do it.
+    for (const Picture::PreloadRequest& request : stepPictures_.back()) request.picture->Bounds();
+    SetPreloadWithScene(node, i == 0);
+  }
+  if (stepPictures_.size() > 1) Picture::PrepareAhead(stepPictures_[1]);
 }
 
 void CutscenePlayer::OnFirstActive() {
@@ -102,11 +112,20 @@ Sequence CutscenePlayer::IntroSequence() {
 Sequence CutscenePlayer::StepSequence(std::size_t index) {
   const CutsceneStep& step = Script().steps[index];
   const Ref<AnimationFramework> picture = PictureOf(index);
+  if (index > 0) BringPicturesOf(index);
   picture->GetNode().SetActive(true);
   FadeManager::Instance()->StartFadeIn(step.fadeIn);
   for (const Cue& cue : step.cues) co_await Perform(cue, picture);
   co_await FadeManager::Instance()->StartFadeOut(step.fadeOut);
   picture->GetNode().SetActive(false);
+}
+
+void CutscenePlayer::BringPicturesOf(std::size_t index) {
+  // The screen is black, so the frame that swaps them may take a little longer.
+  SetPreloadWithScene(PictureOf(index - 1)->GetNode(), false);
+  SetPreloadWithScene(PictureOf(index)->GetNode(), true);
+  Picture::PreloadSceneAgain();
+  if (index + 1 < stepPictures_.size()) Picture::PrepareAhead(stepPictures_[index + 1]);
 }
 
 Sequence CutscenePlayer::VoiceOverSequece() {

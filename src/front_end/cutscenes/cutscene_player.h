@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 namespace grubbin {
@@ -93,6 +94,8 @@ class CutscenePlayer : public Component {
  private:
   Sequence IntroSequence();
   Sequence StepSequence(std::size_t index);
+  /// Lets the step before go, and has the next one's pictures made ready while this one plays.
+  void BringPicturesOf(std::size_t index);
   Sequence VoiceOverSequece();
   void ShowSubtitleAt(float time);
   Sequence PlaySound(SoundInTimeline sound);
@@ -100,6 +103,9 @@ class CutscenePlayer : public Component {
 
   /// One for each step.
   std::vector<Ref<AnimationFramework>> drivers_;
+  /// What each step shows. Only one is up at a time, and only its pictures are held: the first step's come with the
+  /// scene, and each step's are made while the one before plays.
+  std::vector<std::vector<Picture::PreloadRequest>> stepPictures_;
   bool hasSubtitles_ = false;
   SequenceHandle hint_;
 };

@@ -1,4 +1,6 @@
+#include <future>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/base/scoped_value.h"
 #include "engine/base/strings.h"
+#include "engine/base/worker.h"
 
 namespace grubbin {
 namespace {
@@ -47,6 +50,23 @@ TEST(ScopedValue, GivesBackWhatTheVariableHadHoweverItsScopeEnds) {
     EXPECT_EQ(mode, "interface");
   }
   EXPECT_EQ(mode, "world");
+}
+
+TEST(Worker, RunsTasksInTheirOrderOnAThreadOfItsOwn) {
+  Worker worker;
+  std::vector<std::thread::id> ranOn;
+  std::promise<void> done;
+  for (int i = 0; i < 3; ++i) worker.Add([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+  std::vector<int> order;
+  worker.Add([&order] { order.push_back(1); });
+  worker.Add([&order, &done] {
+    order.push_back(2);
+    done.set_value();
+  });
+  done.get_future().wait();
+  EXPECT_THAT(order, ElementsAre(1, 2));
+  ASSERT_EQ(ranOn.size(), 3u);
+  EXPECT_NE(ranOn[0], std::this_thread::get_id());
 }
 
 TEST(Color, HexRoundTrips) {

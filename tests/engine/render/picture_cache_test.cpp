@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/render/gl_context.h"
 #include "engine/render/picture.h"
@@ -21,6 +22,23 @@ constexpr std::size_t kBytesPerTexel = 4;
 constexpr std::size_t kMostLeftEmpty = 256;
 // In pixels on either side; larger ones have textures of their own.
 constexpr int kLargestInAtlas = 500;
+
+// The thread that makes copies ahead has no other way to say that it is done.
+void AwaitPreparedCopies(int copies) {
+  constexpr int kMostTries = 1000;
+  for (int tries = 0; PictureCache::TotalUsage().prepared < copies && tries < kMostTries; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+TestFiles LargeAndSmall() {
+  return {{"Art/parts.svg", R"(<svg>
+    <g id="large"><rect width="700" height="700" fill="#f00"/><rect width="9" height="9"/></g>
+    <g id="small"><rect width="100" height="100" fill="#0f0"/><rect width="9" height="9"/></g>
+    <g id="tall"><rect width="300" height="300" fill="#00f"/><rect width="9" height="9"/></g>
+    <g id="other"><rect width="60" height="60" fill="#ff0"/><rect width="9" height="9"/></g>
+  </svg>)"}};
+}
 
 struct Size {
   int width;
@@ -237,6 +255,107 @@ TEST(PictureCache, AtASceneChangeOnlyTheLargeDrawingsThatTheNextSceneAsksForStay
   EXPECT_EQ(cache.Place(*kept, 2)->texture, keptTexture);
   cache.ReleaseUnused({});
   EXPECT_EQ(PictureCache::TotalUsage().drawings, 0);
+}
+
+// Copies made on the thread for a coming batch are taken by it, the same as those it would have made, and what the
+// batch does not ask for is let go at once.
+TEST(PictureCache, CopiesMadeAheadAreTakenByTheBatchAsIfMadeInIt) {
+  TestEngine engine{LargeAndSmall()};
+  GlContext context;
+  context.MakeCurrent();
+  const auto large = Picture::Find("parts#large");
+  const auto small = Picture::Find("parts#small");
+  const auto other = Picture::Find("parts#other");
+  // The large one at two levels, and the small one.
+  const std::vector<Picture::PreloadRequest> batch{{large.get(), 1, 2}, {small.get()}};
+  const auto placed = [&](PictureCache& cache) {
+    std::vector<Rect> places;
+    for (const auto& [picture, scale] : {std::pair{large, 1.0f}, {large, 2.0f}, {small, 1.0f}}) {
+      const auto placement = cache.Place(*picture, scale);
+      places.insert(places.end(), {placement->area, placement->uv});
+    }
+    return places;
+  };
+  std::vector<Rect> madeInBatch;
+  {
+    PictureCache cache;
+    cache.BeginFrame(kScreenDensity);
+    cache.Preload(batch);
+    madeInBatch = placed(cache);
+  }
+
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+  cache.PrepareAhead(batch);
+  AwaitPreparedCopies(3);
+  const PictureCache::Usage ahead = PictureCache::TotalUsage();
+  ASSERT_EQ(ahead.prepared, 3);
+  // With a clear texel around each.
+  EXPECT_EQ(ahead.preparedBytes, (702 * 702 + 1402 * 1402 + 102 * 102) * kBytesPerTexel);
+  EXPECT_EQ(ahead.pages + ahead.drawings, 0);
+  cache.Preload(batch);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+  EXPECT_EQ(placed(cache), madeInBatch);
+
+  // The large one is there already: were it made again, it would be made first.
+  cache.PrepareAhead({{large.get(), 1, 2}, {other.get()}});
+  AwaitPreparedCopies(1);
+  EXPECT_EQ(PictureCache::TotalUsage().preparedBytes, 62 * 62 * kBytesPerTexel);
+  cache.ReleaseUnused({{small.get()}}, PictureCache::Atlas::KeepAsked);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+  EXPECT_EQ(PictureCache::TotalUsage().drawings, 0);
+}
+
+// The main thread draws from the same file while the other one makes copies ahead, and what it wants before the other
+// has begun it, it makes itself.
+TEST(PictureCache, CopiesWantedBeforeTheyAreMadeAheadAreMadeAtOnce) {
+  TestEngine engine{Art()};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  std::vector<Picture::PreloadRequest> ahead;
+  for (int i = 0; i < kPictures; ++i) {
+    pictures.push_back(Picture::Find(fmt::format("sizes#r{}", i)));
+    if (i % 2 == 0) ahead.push_back({pictures.back().get()});
+  }
+  cache.PrepareAhead(ahead);
+  // From the far end, so that some are wanted before the thread gets to them.
+  for (int i = kPictures - 1; i >= 0; --i) {
+    const auto placement = cache.Place(*pictures[i], 1);
+    ASSERT_TRUE(placement);
+    EXPECT_NEAR(placement->uv.Size().x * kPageWidth, Sizes()[i].width, 1e-2f);
+  }
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+}
+
+// A scene that shows its parts in turn keeps the pages of what it shows throughout, and lets each part's go with it.
+TEST(PictureCache, BetweenPartsOfASceneOnlyThePagesOfPicturesAskedAgainStay) {
+  TestEngine engine{LargeAndSmall()};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache;
+  cache.BeginFrame(kScreenDensity);
+  const auto throughout = Picture::Find("parts#small");
+  const auto firstPart = Picture::Find("parts#tall");
+  const auto secondPart = Picture::Find("parts#other");
+  cache.Preload({{throughout.get()}});
+  const auto kept = cache.Place(*throughout, 1);
+  // Too high for the room left on the page.
+  cache.Preload({{firstPart.get()}});
+  ASSERT_EQ(PictureCache::TotalUsage().pages, 2);
+
+  const std::vector<Picture::PreloadRequest> next{{throughout.get()}, {secondPart.get()}};
+  cache.ReleaseUnused(next, PictureCache::Atlas::KeepAsked);
+  EXPECT_EQ(PictureCache::TotalUsage().pages, 1);
+  cache.Preload(next);
+  const auto still = cache.Place(*throughout, 1);
+  EXPECT_EQ(std::tie(still->texture, still->uv), std::tie(kept->texture, kept->uv));
+  ASSERT_TRUE(cache.Place(*secondPart, 1));
+
+  cache.ReleaseUnused(next);
+  EXPECT_EQ(PictureCache::TotalUsage().pages, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
@@ -35,6 +36,28 @@ TEST(Sprite, BoundsAreTheViewBoxTheFrameOrTheInk) {
   ExpectNear(Sprite("shapes#far").Bounds(), {{-30.05f, -0.05f}, {-28.95f, 0.55f}});
   ExpectNear(Sprite(Texture(Image(256, 128)), {0.5f, 0}).Bounds(), {{-1.28f, 0}, {1.28f, 1.28f}});
   EXPECT_EQ(Sprite("Shapes#far"), Sprite("shapes#far"));
+}
+
+// What one part of a scene asks for is kept apart from what was asked before, which stays to be taken, also where both
+// ask for the same picture.
+TEST(Picture, RequestsOfAPreloadAreKeptApartFromThoseBefore) {
+  TestEngine engine(kArt);
+  Picture::TakePreloadRequests();
+  const auto framed = Picture::Find("shapes#framed");
+  const auto far = Picture::Find("shapes#far");
+  framed->RequestPreload(0.5f);
+  const auto asked = Picture::RequestsOf([&] {
+    framed->RequestPreload(2);
+    far->RequestPreload();
+  });
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].picture, framed.get());
+  EXPECT_EQ(std::pair(asked[0].smallest, asked[0].largest), std::pair(2.0f, 2.0f));
+  EXPECT_EQ(asked[1].picture, far.get());
+  const auto before = Picture::TakePreloadRequests();
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0].picture, framed.get());
+  EXPECT_EQ(std::pair(before[0].smallest, before[0].largest), std::pair(0.5f, 0.5f));
 }
 
 TEST(Sprite, AnElementIsDrawnAloneWithInheritedStyleAndThePalette) {
