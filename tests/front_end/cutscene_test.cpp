@@ -30,7 +30,6 @@ TEST(Cutscenes, EachPlaysToItsEndAndLeadsOn) {
   }
 }
 
-// Fades in and out share one progress value, so a step must be well clear of its fade-in before it fades out.
 // Only the step that is up holds its pictures: the first comes with the scene, and each step has the next one's made
 // while it plays, and brings them in when it comes up.
 TEST(Cutscenes, OnlyTheStepUpIsPreloadedAndTheNextOneIsMadeAhead) {
@@ -60,6 +59,7 @@ TEST(Cutscenes, OnlyTheStepUpIsPreloadedAndTheNextOneIsMadeAhead) {
   EXPECT_TRUE(aheadFrom("cutscenes/intro2#"));
 }
 
+// Fades in and out share one progress value, so a step must be well clear of its fade-in before it fades out.
 TEST(Cutscenes, WhatAStepWaitsForOutlastsItsFadeIn) {
   for (const char* scene : {"intro", "outro_1", "outro_2", "outro_final"}) {
     Playtest game({.scene = scene});

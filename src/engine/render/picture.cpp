@@ -2,6 +2,7 @@
 
 #include "engine/base/problems.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/stage.h"
 
 namespace grubbin {
 namespace {
@@ -23,6 +24,8 @@ std::vector<const Picture*> interfacePreloadRequests;
 bool preloadingForInterface = false;
 std::optional<std::vector<Picture::PreloadRequest>> aheadRequests;
 bool sceneAgain = false;
+// The scene that asked for them: another would never take them.
+int aheadForLoad = 0;
 
 // Null when there is no such file.
 LoadedFile* Load(std::string_view path) {
@@ -87,10 +90,14 @@ void Picture::Restore(const PreloadRequest& request) {
   request.picture->RequestPreload(request.largest);
 }
 
-void Picture::PrepareAhead(std::vector<PreloadRequest> requests) { aheadRequests = std::move(requests); }
+void Picture::PrepareAhead(std::vector<PreloadRequest> requests) {
+  aheadRequests = std::move(requests);
+  aheadForLoad = Stage::LoadCount();
+}
 
 std::optional<std::vector<Picture::PreloadRequest>> Picture::TakeAheadRequests() {
-  return std::exchange(aheadRequests, std::nullopt);
+  auto taken = std::exchange(aheadRequests, std::nullopt);
+  return aheadForLoad == Stage::LoadCount() ? taken : std::nullopt;
 }
 
 void Picture::PreloadSceneAgain() { sceneAgain = true; }

@@ -115,6 +115,7 @@ void PictureCache::BeginFrame(float screenDensity) {
     DropAtlas();
     drawings_.clear();
     DropPrepared([](const Picture*) { return true; });
+    if (!askedAhead_.empty()) PrepareAhead(std::vector(askedAhead_));
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
 }
@@ -270,6 +271,8 @@ Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
 
 void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requests) {
   DropPrepared([](const Picture*) { return true; });
+  askedAhead_ = requests;
+  if (requests.empty()) return;
   if (!worker_) worker_ = std::make_unique<Worker>();
   std::vector<const Picture*> pictures;
   for (const Picture::PreloadRequest& request : requests) {
@@ -391,6 +394,7 @@ void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& nex
     return entry.second.ownTexture && !asked.contains(std::get<const Picture*>(entry.first));
   });
   DropPrepared([&](const Picture* picture) { return !asked.contains(picture); });
+  askedAhead_.clear();
 }
 
 void PictureCache::DropAtlas() {

@@ -165,7 +165,9 @@ class PictureCache {
   std::vector<Vec2i> batch_;
   std::size_t batchNext_ = 0;
   std::map<Key, std::shared_ptr<Prepared>> prepared_;
-  /// Made when first needed. Its tasks hold what they read, so it may stop after the rest is gone.
+  /// What was last asked to be made ahead, until a batch comes, so that it is asked again at another density.
+  std::vector<Picture::PreloadRequest> askedAhead_;
+  /// Made when first needed, and last, so that it stops first; its tasks hold what they read.
   std::unique_ptr<Worker> worker_;
 };
 

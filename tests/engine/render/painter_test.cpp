@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
@@ -7,6 +9,7 @@
 #include "engine/render/offscreen_view.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
 #include "support/test_engine.h"
@@ -232,6 +235,45 @@ TEST_F(Painting, TheShowcaseIsTheSameAfterItsPicturesWereReleased) {
     Frame();
   }
   EXPECT_TRUE(std::ranges::equal(photographShowcase().Pixels(), first.Pixels()));
+}
+
+// A scene that shows its parts in turn holds only the part that is up: the next one's pictures are made ahead, and
+// come in as the part before goes.
+TEST_F(Painting, TheNextPartOfASceneIsMadeAheadAndReplacesTheOneUp) {
+  const auto first = Show("test#red");
+  const auto second = Show("test#green");
+  second->GetNode().SetActive(false);
+  SetPreloadWithScene(second->GetNode(), false);
+  Frame();
+  const PictureCache::Usage one = PictureCache::TotalUsage();
+  ASSERT_EQ(one.pages, 1);
+
+  Picture::PrepareAhead({{second->sprite.GetPicture()}});
+  Frame();
+  for (int tries = 0; PictureCache::TotalUsage().prepared == 0 && tries < 1000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(PictureCache::TotalUsage().prepared, 1);
+  EXPECT_EQ(PictureCache::TotalUsage().filledBytes, one.filledBytes) << "it is not yet in the atlas";
+
+  first->GetNode().SetActive(false);
+  SetPreloadWithScene(first->GetNode(), false);
+  second->GetNode().SetActive(true);
+  SetPreloadWithScene(second->GetNode(), true);
+  Picture::PreloadSceneAgain();
+  EXPECT_TRUE(Shows({}, kGreen));
+  const PictureCache::Usage two = PictureCache::TotalUsage();
+  EXPECT_EQ(two.prepared, 0);
+  // The first part's page went.
+  EXPECT_EQ(two.pages, 1);
+  EXPECT_EQ(two.filledBytes, one.filledBytes);
+}
+
+// Asked for by a scene that is left before a frame is drawn, the next part's pictures are not made for the next scene.
+TEST_F(Painting, WhatIsAskedAheadGoesWithTheSceneThatAskedForIt) {
+  Picture::PrepareAhead({{Picture::Find("test#green").get()}});
+  engine_.LoadScene("empty");
+  EXPECT_FALSE(Picture::TakeAheadRequests());
 }
 
 }  // namespace
