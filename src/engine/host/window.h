@@ -31,7 +31,8 @@ class Window {
   Vec2 Size() const;
 
   GlContext context_;
-  Painter painter_;
+  // Play waits for no picture that nothing preloaded.
+  Painter painter_{PictureCache::MissingCopies::MadeAlongside};
 };
 
 }  // namespace grubbin

@@ -70,7 +70,7 @@ class Painter::Framebuffer {
   GLuint id_ = 0;
 };
 
-Painter::Painter() = default;
+Painter::Painter(PictureCache::MissingCopies missing) : pictures_(missing) {}
 
 Painter::~Painter() = default;
 

@@ -26,7 +26,7 @@ struct Shot {
 /// must be current for every call and for its destruction.
 class Painter {
  public:
-  Painter();
+  explicit Painter(PictureCache::MissingCopies missing = PictureCache::MissingCopies::MadeAtOnce);
   ~Painter();
 
   /// Into this area of the bound framebuffer, in pixels; the rest becomes black.

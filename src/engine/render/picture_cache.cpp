@@ -1,6 +1,8 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <set>
 #include <unordered_set>
 
@@ -74,7 +76,8 @@ PictureCache::Usage PictureCache::TotalUsage() {
   return usage;
 }
 
-PictureCache::PictureCache() : mostPageRows_(std::min(GlTexture::LargestSide(), kMostPageRows)) {
+PictureCache::PictureCache(MissingCopies missing)
+    : mostPageRows_(std::min(GlTexture::LargestSide(), kMostPageRows)), missing_(missing) {
   liveCaches.push_back(this);
 }
 
@@ -137,7 +140,14 @@ PictureCache::Placement PictureCache::PlaceDrawing(Key key) {
     if (plain != drawings_.end() && plain->second.uniform) key = plain->first;
   }
   auto found = drawings_.find(key);
-  if (found == drawings_.end()) found = drawings_.emplace(key, Rasterise(key)).first;
+  if (found == drawings_.end()) {
+    if (const auto standIn = StandInWhileMade(key)) {
+      Placement placement = *standIn;
+      placement.grid = placedOn;
+      return placement;
+    }
+    found = drawings_.emplace(key, Rasterise(key)).first;
+  }
   Placement placement = found->second.placement;
   placement.grid = placedOn;
   return placement;
@@ -273,7 +283,6 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
   DropPrepared([](const Picture*) { return true; });
   askedAhead_ = requests;
   if (requests.empty()) return;
-  if (!worker_) worker_ = std::make_unique<Worker>();
   std::vector<const Picture*> pictures;
   for (const Picture::PreloadRequest& request : requests) {
     const Picture& picture = *request.picture;
@@ -282,26 +291,55 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
     for (const Key& key : CopiesAskedBy(request)) {
       // What there is already stays for a batch that asks for it again.
       if (drawings_.contains(key) || prepared_.contains(key)) continue;
-      const auto prepared = std::make_shared<Prepared>();
-      prepared_.emplace(key, prepared);
-      worker_->Add([prepared, &picture, raster = RasterOf(key)] {
-        if (prepared->begun.exchange(true)) return;
-        try {
-          Prepared::Made made;
-          made.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, made.problem);
-          prepared->bytes = made.image.Pixels().size_bytes();
-          prepared->promise.set_value(std::move(made));
-        } catch (...) {
-          // Such as running out of memory, which the main thread meets when it takes the copy.
-          prepared->promise.set_exception(std::current_exception());
-        }
-      });
+      PrepareCopy(key);
     }
   }
   // Their parsed forms are large, and the batch will not need them.
-  worker_->Add([pictures = std::move(pictures)] {
-    for (const Picture* picture : pictures) picture->RestFile();
+  if (worker_)
+    worker_->Add([pictures = std::move(pictures)] {
+      for (const Picture* picture : pictures) picture->RestFile();
+    });
+}
+
+void PictureCache::PrepareCopy(const Key& key) {
+  if (!worker_) worker_ = std::make_unique<Worker>();
+  const auto prepared = std::make_shared<Prepared>();
+  prepared_.emplace(key, prepared);
+  worker_->Add([prepared, &picture = *std::get<const Picture*>(key), raster = RasterOf(key)] {
+    if (prepared->begun.exchange(true)) return;
+    try {
+      Prepared::Made made;
+      made.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, made.problem);
+      prepared->bytes = made.image.Pixels().size_bytes();
+      prepared->promise.set_value(std::move(made));
+    } catch (...) {
+      // Such as running out of memory, which the main thread meets when it takes the copy.
+      prepared->promise.set_exception(std::current_exception());
+    }
   });
+}
+
+std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key& key) {
+  if (missing_ != MissingCopies::MadeAlongside || sortedBatch_) return std::nullopt;
+  const auto prepared = prepared_.find(key);
+  if (prepared != prepared_.end() &&
+      prepared->second->made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    return std::nullopt;
+  }
+  // The copies of a picture lie together in the map, by level.
+  const auto [picture, level, grid] = key;
+  const Drawing* nearest = nullptr;
+  int nearestDistance = std::numeric_limits<int>::max();
+  for (auto copy = drawings_.lower_bound({picture, std::numeric_limits<int>::min(), Grid::Free});
+       copy != drawings_.end() && std::get<const Picture*>(copy->first) == picture; ++copy) {
+    if (const int distance = std::abs(std::get<int>(copy->first) - level); distance < nearestDistance) {
+      nearest = &copy->second;
+      nearestDistance = distance;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  if (prepared == prepared_.end()) PrepareCopy(key);
+  return nearest->placement;
 }
 
 void PictureCache::DropPrepared(const std::function<bool(const Picture*)>& which) {

@@ -36,7 +36,15 @@ class PictureCache {
   };
   static Usage TotalUsage();
 
-  PictureCache();
+  /// What drawing a copy that nothing preloaded does to the frame that first wants it.
+  enum class MissingCopies {
+    /// Rasterised in the frame, which waits for it: each frame is drawn the same in every run.
+    MadeAtOnce,
+    /// Rasterised on the thread of its own while the frame shows the nearest copy there is, as play wants.
+    MadeAlongside,
+  };
+
+  explicit PictureCache(MissingCopies missing = MissingCopies::MadeAtOnce);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -140,6 +148,11 @@ class PictureCache {
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
   Image ImageOf(const Key& key, const Raster& raster);
+  /// Has the thread make the copy, for a later batch or frame to take.
+  void PrepareCopy(const Key& key);
+  /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
+  /// copy is made already, or there is no other.
+  std::optional<Placement> StandInWhileMade(const Key& key);
   void DropPrepared(const std::function<bool(const Picture*)>& which);
   Shelf& ShelfFor(int width, int height);
   /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
@@ -152,6 +165,7 @@ class PictureCache {
   void AddUsage(Usage& usage) const;
 
   const int mostPageRows_;
+  const MissingCopies missing_;
   float density_ = 0;
   /// The screen's own, taken whenever `density_` changes.
   float pixelDensity_ = 0;

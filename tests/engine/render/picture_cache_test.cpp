@@ -330,6 +330,33 @@ TEST(PictureCache, CopiesWantedBeforeTheyAreMadeAheadAreMadeAtOnce) {
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 }
 
+// In play, a copy that nothing preloaded is made on the other thread while the nearest copy of the picture stands in;
+// a picture with no copy yet, and a preload, have theirs made at once.
+TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
+  TestEngine engine{LargeAndSmall()};
+  GlContext context;
+  context.MakeCurrent();
+  PictureCache cache(PictureCache::MissingCopies::MadeAlongside);
+  cache.BeginFrame(kScreenDensity);
+  const auto small = Picture::Find("parts#small");
+  const auto texelsWide = [](const PictureCache::Placement& placement) { return placement.uv.Size().x * kPageWidth; };
+  const auto plain = cache.Place(*small, 1);
+  ASSERT_TRUE(plain);
+  EXPECT_NEAR(texelsWide(*plain), 102, 1e-2f);
+
+  const auto standIn = cache.Place(*small, 0.4f);
+  EXPECT_EQ(std::tie(standIn->texture, standIn->uv), std::tie(plain->texture, plain->uv));
+  AwaitPreparedCopies(1);
+  const auto half = cache.Place(*small, 0.4f);
+  EXPECT_NEAR(texelsWide(*half), 52, 1);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+
+  const auto tall = Picture::Find("parts#tall");
+  cache.Preload({{tall.get(), 0.4f, 0.4f}});
+  EXPECT_NEAR(texelsWide(*cache.Place(*tall, 0.4f)), 152, 1);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+}
+
 // A scene that shows its parts in turn keeps the pages of what it shows throughout, and lets each part's go with it.
 TEST(PictureCache, BetweenPartsOfASceneOnlyThePagesOfPicturesAskedAgainStay) {
   TestEngine engine{LargeAndSmall()};
