@@ -9,10 +9,14 @@ Worker::~Worker() {
   thread_.join();
 }
 
-void Worker::Add(std::function<void()> task) {
+void Worker::Add(Order order, std::function<void()> task) {
   {
     const std::scoped_lock lock(mutex_);
-    tasks_.push_back(std::move(task));
+    if (order == Order::First) {
+      tasks_.push_front(std::move(task));
+    } else {
+      tasks_.push_back(std::move(task));
+    }
   }
   wake_.notify_one();
 }

@@ -280,7 +280,7 @@ Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
 }
 
 void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requests) {
-  DropPrepared([](const Picture*) { return true; });
+  DropPrepared([](const Picture*) { return true; }, false);
   askedAhead_ = requests;
   if (requests.empty()) return;
   std::vector<const Picture*> pictures;
@@ -291,7 +291,7 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
     for (const Key& key : CopiesAskedBy(request)) {
       // What there is already stays for a batch that asks for it again.
       if (drawings_.contains(key) || prepared_.contains(key)) continue;
-      PrepareCopy(key);
+      PrepareCopy(key, false);
     }
   }
   // Their parsed forms are large, and the batch will not need them.
@@ -301,22 +301,25 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
     });
 }
 
-void PictureCache::PrepareCopy(const Key& key) {
+void PictureCache::PrepareCopy(const Key& key, bool forPlay) {
   if (!worker_) worker_ = std::make_unique<Worker>();
   const auto prepared = std::make_shared<Prepared>();
+  prepared->forPlay = forPlay;
   prepared_.emplace(key, prepared);
-  worker_->Add([prepared, &picture = *std::get<const Picture*>(key), raster = RasterOf(key)] {
-    if (prepared->begun.exchange(true)) return;
-    try {
-      Prepared::Made made;
-      made.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, made.problem);
-      prepared->bytes = made.image.Pixels().size_bytes();
-      prepared->promise.set_value(std::move(made));
-    } catch (...) {
-      // Such as running out of memory, which the main thread meets when it takes the copy.
-      prepared->promise.set_exception(std::current_exception());
-    }
-  });
+  worker_->Add(forPlay ? Worker::Order::First : Worker::Order::Last,
+               [prepared, &picture = *std::get<const Picture*>(key), raster = RasterOf(key)] {
+                 if (prepared->begun.exchange(true)) return;
+                 try {
+                   Prepared::Made made;
+                   made.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, made.problem);
+                   const std::size_t bytes = made.image.Pixels().size_bytes();
+                   prepared->promise.set_value(std::move(made));
+                   prepared->bytes = bytes;
+                 } catch (...) {
+                   // Such as running out of memory, which the main thread meets when it takes the copy.
+                   prepared->promise.set_exception(std::current_exception());
+                 }
+               });
 }
 
 std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key& key) {
@@ -338,13 +341,13 @@ std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key&
     }
   }
   if (!nearest) return std::nullopt;
-  if (prepared == prepared_.end()) PrepareCopy(key);
+  if (prepared == prepared_.end()) PrepareCopy(key, true);
   return nearest->placement;
 }
 
-void PictureCache::DropPrepared(const std::function<bool(const Picture*)>& which) {
+void PictureCache::DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay) {
   std::erase_if(prepared_, [&](const auto& entry) {
-    if (!which(std::get<const Picture*>(entry.first))) return false;
+    if ((entry.second->forPlay && !alsoForPlay) || !which(std::get<const Picture*>(entry.first))) return false;
     // One that has not begun is skipped by the thread.
     entry.second->begun = true;
     return true;

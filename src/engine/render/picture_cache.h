@@ -91,8 +91,8 @@ class PictureCache {
   /// that hold none of the pictures asked for, and the large drawings of pictures that none of `next` asks for.
   void ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas = Atlas::Drop);
   /// Rasterises the copies that these requests stand for on a thread of its own, for a later `Preload` to take, so that
-  /// no frame waits for them. What was asked before and is not yet taken is dropped. A copy wanted before it is made
-  /// is made at once, unless the thread has begun it.
+  /// no frame waits for them. What was asked before and is not yet taken is dropped, but for copies that play waits
+  /// for. A batch that wants a copy before it is made makes it at once, unless the thread has begun it.
   void PrepareAhead(const std::vector<Picture::PreloadRequest>& requests);
 
  private:
@@ -133,7 +133,10 @@ class PictureCache {
     std::atomic<bool> begun = false;
     std::promise<Made> promise;
     std::future<Made> made = promise.get_future();
+    /// Set once it can be taken.
     std::atomic<std::size_t> bytes = 0;
+    /// Wanted by a frame of play, rather than by a coming batch.
+    bool forPlay = false;
   };
 
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
@@ -148,12 +151,13 @@ class PictureCache {
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
   Image ImageOf(const Key& key, const Raster& raster);
-  /// Has the thread make the copy, for a later batch or frame to take.
-  void PrepareCopy(const Key& key);
+  /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch.
+  void PrepareCopy(const Key& key, bool forPlay);
   /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
   /// copy is made already, or there is no other.
   std::optional<Placement> StandInWhileMade(const Key& key);
-  void DropPrepared(const std::function<bool(const Picture*)>& which);
+  /// Those of play stay if `alsoForPlay` is false.
+  void DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay = true);
   Shelf& ShelfFor(int width, int height);
   /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
   static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);

@@ -57,14 +57,19 @@ TEST(Worker, RunsTasksInTheirOrderOnAThreadOfItsOwn) {
   std::vector<std::thread::id> ranOn;
   std::promise<void> done;
   for (int i = 0; i < 3; ++i) worker.Add([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+  // Held up until all are added, so that the one put first runs before those added earlier.
+  std::promise<void> added;
+  worker.Add([held = added.get_future().share()] { held.wait(); });
   std::vector<int> order;
   worker.Add([&order] { order.push_back(1); });
   worker.Add([&order, &done] {
     order.push_back(2);
     done.set_value();
   });
+  worker.Add(Worker::Order::First, [&order] { order.push_back(0); });
+  added.set_value();
   done.get_future().wait();
-  EXPECT_THAT(order, ElementsAre(1, 2));
+  EXPECT_THAT(order, ElementsAre(0, 1, 2));
   ASSERT_EQ(ranOn.size(), 3u);
   EXPECT_NE(ranOn[0], std::this_thread::get_id());
 }

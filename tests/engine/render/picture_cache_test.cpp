@@ -345,15 +345,21 @@ TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
   EXPECT_NEAR(texelsWide(*plain), 102, 1e-2f);
 
   const auto standIn = cache.Place(*small, 0.4f);
-  EXPECT_EQ(std::tie(standIn->texture, standIn->uv), std::tie(plain->texture, plain->uv));
+  ASSERT_TRUE(standIn);
+  EXPECT_EQ(std::tie(standIn->texture, standIn->uv, standIn->area), std::tie(plain->texture, plain->uv, plain->area));
   AwaitPreparedCopies(1);
+  ASSERT_EQ(PictureCache::TotalUsage().prepared, 1);
   const auto half = cache.Place(*small, 0.4f);
   EXPECT_NEAR(texelsWide(*half), 52, 1);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 
+  // With no copy to stand in, made in the frame.
   const auto tall = Picture::Find("parts#tall");
-  cache.Preload({{tall.get(), 0.4f, 0.4f}});
   EXPECT_NEAR(texelsWide(*cache.Place(*tall, 0.4f)), 152, 1);
+  // A preload takes what play waits for, or makes it.
+  cache.Place(*small, 0.2f);
+  cache.Preload({{small.get(), 0.2f, 0.2f}});
+  EXPECT_NEAR(texelsWide(*cache.Place(*small, 0.2f)), 27, 1);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 }
 
