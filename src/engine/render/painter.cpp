@@ -103,6 +103,8 @@ void Painter::PaintOffscreen(int width, int height, const Shot& shot) {
 }
 
 Image Painter::Photograph(int width, int height, const Shot& shot) {
+  // So that a photograph of a window shows no copy standing in for another.
+  const auto waits = pictures_.MakeMissingCopies(PictureCache::MissingCopies::MadeAtOnce);
   PaintOffscreen(width, height, shot);
   return std::exchange(offscreen_, nullptr)->Read();
 }

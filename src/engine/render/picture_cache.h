@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/scoped_value.h"
 #include "engine/base/worker.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/picture.h"
@@ -46,6 +47,8 @@ class PictureCache {
 
   explicit PictureCache(MissingCopies missing = MissingCopies::MadeAtOnce);
   ~PictureCache();
+  /// While it lives, missing copies are made as given: a photograph waits for its own.
+  ScopedValue<MissingCopies> MakeMissingCopies(MissingCopies missing) { return {missing_, missing}; }
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
@@ -169,7 +172,7 @@ class PictureCache {
   void AddUsage(Usage& usage) const;
 
   const int mostPageRows_;
-  const MissingCopies missing_;
+  MissingCopies missing_;
   float density_ = 0;
   /// The screen's own, taken whenever `density_` changes.
   float pixelDensity_ = 0;

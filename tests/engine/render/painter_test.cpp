@@ -7,6 +7,7 @@
 #include "engine/render/clip_rect.h"
 #include "engine/render/lighting.h"
 #include "engine/render/offscreen_view.h"
+#include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
@@ -267,6 +268,17 @@ TEST_F(Painting, TheNextPartOfASceneIsMadeAheadAndReplacesTheOneUp) {
   // The first part's page went.
   EXPECT_EQ(two.pages, 1);
   EXPECT_EQ(two.filledBytes, one.filledBytes);
+}
+
+// A window's painter makes a missing copy alongside play, but a photograph of it waits for its copies.
+TEST_F(Painting, APhotographOfAWindowWaitsForItsCopies) {
+  Painter window(PictureCache::MissingCopies::MadeAlongside);
+  const auto picture = Show("test#halves");
+  window.Photograph(640, 360);
+  const std::size_t filled = PictureCache::TotalUsage().filledBytes;
+  picture->GetNode().SetLocalScale(0.3f);
+  window.Photograph(640, 360);
+  EXPECT_GT(PictureCache::TotalUsage().filledBytes, filled);
 }
 
 // Asked for by a scene that is left before a frame is drawn, the next part's pictures are not made for the next scene.
