@@ -52,6 +52,8 @@ std::size_t BytesOf(const GlTexture& texture) {
   return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
 }
 
+bool AnyPicture(const Picture*) { return true; }
+
 // A picture that the cache rasterises, rather than one that is a texture or shows nothing.
 bool IsDrawing(const Picture& picture) {
   const Vec2 size = picture.Bounds().Size();
@@ -117,7 +119,7 @@ void PictureCache::BeginFrame(float screenDensity) {
     pixelDensity_ = std::min(screenDensity, kMaxDensity);
     DropAtlas();
     drawings_.clear();
-    DropPrepared([](const Picture*) { return true; });
+    DropPrepared(AnyPicture);
     if (!askedAhead_.empty()) PrepareAhead(std::vector(askedAhead_));
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
@@ -280,7 +282,7 @@ Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
 }
 
 void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requests) {
-  DropPrepared([](const Picture*) { return true; }, false);
+  DropPrepared(AnyPicture, false);
   askedAhead_ = requests;
   if (requests.empty()) return;
   std::vector<const Picture*> pictures;
@@ -308,27 +310,39 @@ void PictureCache::PrepareCopy(const Key& key, bool forPlay) {
   prepared_.emplace(key, prepared);
   worker_->Add(forPlay ? Worker::Order::First : Worker::Order::Last,
                [prepared, &picture = *std::get<const Picture*>(key), raster = RasterOf(key)] {
-                 if (prepared->begun.exchange(true)) return;
-                 try {
-                   Prepared::Made made;
-                   made.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, made.problem);
-                   const std::size_t bytes = made.image.Pixels().size_bytes();
-                   prepared->promise.set_value(std::move(made));
-                   prepared->bytes = bytes;
-                 } catch (...) {
-                   // Such as running out of memory, which the main thread meets when it takes the copy.
-                   prepared->promise.set_exception(std::current_exception());
-                 }
+                 prepared->Make(picture, raster);
                });
+}
+
+void PictureCache::Prepared::Make(const Picture& picture, const Raster& raster) {
+  if (begun.exchange(true)) return;
+  try {
+    Made copy;
+    copy.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, copy.problem);
+    const std::size_t size = copy.image.Pixels().size_bytes();
+    promise.set_value(std::move(copy));
+    bytes = size;
+  } catch (...) {
+    // Such as running out of memory, which the main thread meets when it takes the copy.
+    promise.set_exception(std::current_exception());
+  }
+}
+
+bool PictureCache::Prepared::IsMade() const {
+  return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key& key) {
   if (missing_ != MissingCopies::MadeAlongside || sortedBatch_) return std::nullopt;
   const auto prepared = prepared_.find(key);
-  if (prepared != prepared_.end() &&
-      prepared->second->made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    return std::nullopt;
-  }
+  if (prepared != prepared_.end() && prepared->second->IsMade()) return std::nullopt;
+  const Drawing* nearest = NearestCopy(key);
+  if (!nearest) return std::nullopt;
+  if (prepared == prepared_.end()) PrepareCopy(key, true);
+  return nearest->placement;
+}
+
+const PictureCache::Drawing* PictureCache::NearestCopy(const Key& key) const {
   // The copies of a picture lie together in the map, by level.
   const auto [picture, level, grid] = key;
   const Drawing* nearest = nullptr;
@@ -340,9 +354,7 @@ std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key&
       nearestDistance = distance;
     }
   }
-  if (!nearest) return std::nullopt;
-  if (prepared == prepared_.end()) PrepareCopy(key, true);
-  return nearest->placement;
+  return nearest;
 }
 
 void PictureCache::DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay) {
@@ -423,19 +435,23 @@ void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& nex
     // A scene's pictures take a page of their own, so the next scene's would share none of it.
     DropAtlas();
   } else {
-    std::unordered_set<unsigned> stillAsked;
-    for (const auto& [key, drawing] : drawings_) {
-      if (!drawing.ownTexture && asked.contains(std::get<const Picture*>(key))) {
-        stillAsked.insert(drawing.placement.texture);
-      }
-    }
-    DropPages([&](const GlTexture& page) { return !stillAsked.contains(page.Id()); });
+    const std::unordered_set<unsigned> kept = PagesHolding(asked);
+    DropPages([&](const GlTexture& page) { return !kept.contains(page.Id()); });
   }
   std::erase_if(drawings_, [&](const auto& entry) {
     return entry.second.ownTexture && !asked.contains(std::get<const Picture*>(entry.first));
   });
   DropPrepared([&](const Picture* picture) { return !asked.contains(picture); });
   askedAhead_.clear();
+}
+
+std::unordered_set<unsigned> PictureCache::PagesHolding(const std::unordered_set<const Picture*>& pictures) const {
+  std::unordered_set<unsigned> pages;
+  for (const auto& [key, drawing] : drawings_) {
+    if (!drawing.ownTexture && pictures.contains(std::get<const Picture*>(key)))
+      pages.insert(drawing.placement.texture);
+  }
+  return pages;
 }
 
 void PictureCache::DropAtlas() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/scoped_value.h"
@@ -140,6 +141,10 @@ class PictureCache {
     std::atomic<std::size_t> bytes = 0;
     /// Wanted by a frame of play, rather than by a coming batch.
     bool forPlay = false;
+
+    /// On the thread, unless the cache has begun or dropped it.
+    void Make(const Picture& picture, const Raster& raster);
+    bool IsMade() const;
   };
 
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
@@ -159,6 +164,8 @@ class PictureCache {
   /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
   /// copy is made already, or there is no other.
   std::optional<Placement> StandInWhileMade(const Key& key);
+  /// Of the same picture, the copy nearest in level; none if it has no copy.
+  const Drawing* NearestCopy(const Key& key) const;
   /// Those of play stay if `alsoForPlay` is false.
   void DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay = true);
   Shelf& ShelfFor(int width, int height);
@@ -169,6 +176,7 @@ class PictureCache {
   int RowsForRestOfBatch() const;
   void DropAtlas();
   void DropPages(const std::function<bool(const GlTexture&)>& which);
+  std::unordered_set<unsigned> PagesHolding(const std::unordered_set<const Picture*>& pictures) const;
   void AddUsage(Usage& usage) const;
 
   const int mostPageRows_;

@@ -40,6 +40,36 @@ TestFiles LargeAndSmall() {
   </svg>)"}};
 }
 
+// Of a picture's copy in the atlas, without its rim.
+float TexelsWide(const PictureCache::Placement& placement) { return placement.uv.Size().x * kPageWidth; }
+
+struct CurrentContext : GlContext {
+  CurrentContext() { MakeCurrent(); }
+};
+
+// The content, a current context, and a cache at the density that the tests count texels in.
+struct Cached {
+  explicit Cached(const TestFiles& files, PictureCache::MissingCopies missing = PictureCache::MissingCopies::MadeAtOnce)
+      : engine(files), cache(missing) {
+    cache.BeginFrame(kScreenDensity);
+  }
+
+  TestEngine engine;
+  CurrentContext context;
+  PictureCache cache;
+};
+
+// Four drawings with a corner of another colour, from 60 to 700 texels at scale 1, found.
+struct Parts : Cached {
+  explicit Parts(PictureCache::MissingCopies missing = PictureCache::MissingCopies::MadeAtOnce)
+      : Cached(LargeAndSmall(), missing) {}
+
+  std::shared_ptr<const Picture> large = Picture::Find("parts#large");
+  std::shared_ptr<const Picture> small = Picture::Find("parts#small");
+  std::shared_ptr<const Picture> tall = Picture::Find("parts#tall");
+  std::shared_ptr<const Picture> other = Picture::Find("parts#other");
+};
+
 struct Size {
   int width;
   int height;
@@ -64,11 +94,8 @@ TestFiles Art() {
 }
 
 TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
-  TestEngine engine{Art()};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
+  Cached cached{Art()};
+  PictureCache& cache = cached.cache;
 
   std::vector<std::shared_ptr<const Picture>> pictures;
   std::vector<Picture::PreloadRequest> asked;
@@ -119,11 +146,8 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
 }
 
 TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhenTheyFit) {
-  TestEngine engine{Art()};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
+  Cached cached{Art()};
+  PictureCache& cache = cached.cache;
 
   // Shown at twice the size, a picture gets a copy of twice the pixels.
   constexpr float kLarger = 2;
@@ -164,11 +188,8 @@ TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhe
 }
 
 TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
-  TestEngine engine{Art()};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
+  Cached cached{Art()};
+  PictureCache& cache = cached.cache;
 
   // 8 + 8 * 61 % 490 = 496 rows and a rim of two: the next step is 512.
   const auto picture = Picture::Find("sizes#r8");
@@ -179,19 +200,16 @@ TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
 }
 
 TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensDensity) {
-  TestEngine engine{{{"Art/hints.svg", R"(<svg>
+  Cached cached{{{"Art/hints.svg", R"(<svg>
     <rect id="still" width="37" height="23" fill="#f00"/>
     <rect id="turning" data-turns="true" width="37" height="23" fill="#f00"/>
     <rect id="soft" data-density=".5" width="37" height="23" fill="#f00"/>
   </svg>)"}}};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
+  PictureCache& cache = cached.cache;
   using enum PictureCache::Grid;
   const auto still = Picture::Find("hints#still");
   const auto texelsAUnit = [](const PictureCache::Placement& placed) {
-    return placed.uv.Size().x * float{kPageWidth} / placed.area.Size().x;
+    return TexelsWide(placed) / placed.area.Size().x;
   };
 
   // A preloaded copy serves; the texels meet the pixels across the whole quad.
@@ -235,14 +253,11 @@ TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensD
 // A scene change keeps the large drawings that the next scene asks for, whatever their copy, and frees the others at
 // once, so that a scene's large drawings never stay through the next one.
 TEST(PictureCache, AtASceneChangeOnlyTheLargeDrawingsThatTheNextSceneAsksForStay) {
-  TestEngine engine{{{"Art/large.svg", R"(<svg>
+  Cached cached{{{"Art/large.svg", R"(<svg>
     <g id="kept"><rect width="700" height="700" fill="#f00"/><rect width="9" height="9"/></g>
     <g id="dropped"><rect width="700" height="700" fill="#0f0"/><rect width="9" height="9"/></g>
   </svg>)"}}};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
+  PictureCache& cache = cached.cache;
   const auto kept = Picture::Find("large#kept");
   const auto dropped = Picture::Find("large#dropped");
   for (const float scale : {1.0f, 2.0f}) ASSERT_TRUE(cache.Place(*kept, scale));
@@ -260,12 +275,9 @@ TEST(PictureCache, AtASceneChangeOnlyTheLargeDrawingsThatTheNextSceneAsksForStay
 // Copies made on the thread for a coming batch are taken by it, the same as those it would have made, and what the
 // batch does not ask for is let go at once.
 TEST(PictureCache, CopiesMadeAheadAreTakenByTheBatchAsIfMadeInIt) {
-  TestEngine engine{LargeAndSmall()};
-  GlContext context;
-  context.MakeCurrent();
-  const auto large = Picture::Find("parts#large");
-  const auto small = Picture::Find("parts#small");
-  const auto other = Picture::Find("parts#other");
+  Parts parts;
+  PictureCache& cache = parts.cache;
+  const auto& [large, small, other] = std::tie(parts.large, parts.small, parts.other);
   // The large one at two levels, and the small one.
   const std::vector<Picture::PreloadRequest> batch{{large.get(), 1, 2}, {small.get()}};
   const auto placed = [&](PictureCache& cache) {
@@ -278,14 +290,12 @@ TEST(PictureCache, CopiesMadeAheadAreTakenByTheBatchAsIfMadeInIt) {
   };
   std::vector<Rect> madeInBatch;
   {
-    PictureCache cache;
-    cache.BeginFrame(kScreenDensity);
-    cache.Preload(batch);
-    madeInBatch = placed(cache);
+    PictureCache inBatch;
+    inBatch.BeginFrame(kScreenDensity);
+    inBatch.Preload(batch);
+    madeInBatch = placed(inBatch);
   }
 
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
   cache.PrepareAhead(batch);
   AwaitPreparedCopies(3);
   const PictureCache::Usage ahead = PictureCache::TotalUsage();
@@ -309,11 +319,8 @@ TEST(PictureCache, CopiesMadeAheadAreTakenByTheBatchAsIfMadeInIt) {
 // The main thread draws from the same file while the other one makes copies ahead, and what it wants before the other
 // has begun it, it makes itself.
 TEST(PictureCache, CopiesWantedBeforeTheyAreMadeAheadAreMadeAtOnce) {
-  TestEngine engine{Art()};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
+  Cached cached{Art()};
+  PictureCache& cache = cached.cache;
   std::vector<std::shared_ptr<const Picture>> pictures;
   std::vector<Picture::PreloadRequest> ahead;
   for (int i = 0; i < kPictures; ++i) {
@@ -325,7 +332,7 @@ TEST(PictureCache, CopiesWantedBeforeTheyAreMadeAheadAreMadeAtOnce) {
   for (int i = kPictures - 1; i >= 0; --i) {
     const auto placement = cache.Place(*pictures[i], 1);
     ASSERT_TRUE(placement);
-    EXPECT_NEAR(placement->uv.Size().x * kPageWidth, Sizes()[i].width, 1e-2f);
+    EXPECT_NEAR(TexelsWide(*placement), Sizes()[i].width, 1e-2f);
   }
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 }
@@ -333,16 +340,12 @@ TEST(PictureCache, CopiesWantedBeforeTheyAreMadeAheadAreMadeAtOnce) {
 // In play, a copy that nothing preloaded is made on the other thread while the nearest copy of the picture stands in;
 // a picture with no copy yet, and a preload, have theirs made at once.
 TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
-  TestEngine engine{LargeAndSmall()};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache(PictureCache::MissingCopies::MadeAlongside);
-  cache.BeginFrame(kScreenDensity);
-  const auto small = Picture::Find("parts#small");
-  const auto texelsWide = [](const PictureCache::Placement& placement) { return placement.uv.Size().x * kPageWidth; };
+  Parts parts(PictureCache::MissingCopies::MadeAlongside);
+  PictureCache& cache = parts.cache;
+  const auto& small = parts.small;
   const auto plain = cache.Place(*small, 1);
   ASSERT_TRUE(plain);
-  EXPECT_NEAR(texelsWide(*plain), 102, 1e-2f);
+  EXPECT_NEAR(TexelsWide(*plain), 102, 1e-2f);
 
   const auto standIn = cache.Place(*small, 0.4f);
   ASSERT_TRUE(standIn);
@@ -350,29 +353,24 @@ TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
   AwaitPreparedCopies(1);
   ASSERT_EQ(PictureCache::TotalUsage().prepared, 1);
   const auto half = cache.Place(*small, 0.4f);
-  EXPECT_NEAR(texelsWide(*half), 52, 1);
+  EXPECT_NEAR(TexelsWide(*half), 52, 1);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 
   // With no copy to stand in, made in the frame.
-  const auto tall = Picture::Find("parts#tall");
-  EXPECT_NEAR(texelsWide(*cache.Place(*tall, 0.4f)), 152, 1);
+  const auto& tall = parts.tall;
+  EXPECT_NEAR(TexelsWide(*cache.Place(*tall, 0.4f)), 152, 1);
   // A preload takes what play waits for, or makes it.
   cache.Place(*small, 0.2f);
   cache.Preload({{small.get(), 0.2f, 0.2f}});
-  EXPECT_NEAR(texelsWide(*cache.Place(*small, 0.2f)), 27, 1);
+  EXPECT_NEAR(TexelsWide(*cache.Place(*small, 0.2f)), 27, 1);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 }
 
 // A scene that shows its parts in turn keeps the pages of what it shows throughout, and lets each part's go with it.
 TEST(PictureCache, BetweenPartsOfASceneOnlyThePagesOfPicturesAskedAgainStay) {
-  TestEngine engine{LargeAndSmall()};
-  GlContext context;
-  context.MakeCurrent();
-  PictureCache cache;
-  cache.BeginFrame(kScreenDensity);
-  const auto throughout = Picture::Find("parts#small");
-  const auto firstPart = Picture::Find("parts#tall");
-  const auto secondPart = Picture::Find("parts#other");
+  Parts parts;
+  PictureCache& cache = parts.cache;
+  const auto& [throughout, firstPart, secondPart] = std::tie(parts.small, parts.tall, parts.other);
   cache.Preload({{throughout.get()}});
   const auto kept = cache.Place(*throughout, 1);
   // Too high for the room left on the page.
