@@ -40,6 +40,7 @@ void MenuButton_ClosePrivacyPolicy::OnMenuButtonUpdate() {
   }
 
   const float end = std::max(0.0f, privacyPolicyText->PreferredSize().y - Camera::kBaseSize);
+  // Held at either end, also while the finger pushes on past the last line, instead of snapping back to the top.
   const float position = std::clamp(currentScrollPosition_ + offsetScrollPosition_, 0.0f, end);
   currentScrollPosition_ = position - offsetScrollPosition_;
   privacyPolicyText->GetNode().SetLocalPosition({0, position});
