@@ -97,6 +97,38 @@ TEST(Cutscenes, TheScriptsHaveTheirLengthsWhateverThePicturesAre) {
   }
 }
 
+// Frames in which no picture of the cutscene is up, between one step and the next.
+std::vector<int> DarkFramesBetweenSteps(Playtest& game) {
+  const std::size_t steps = Cutscene()->Script().steps.size();
+  const auto up = [steps]() -> std::optional<std::size_t> {
+    for (std::size_t step = 0; step < steps; ++step)
+      if (Cutscene()->PictureOf(step)->GetNode().IsActiveSelf()) return step;
+    return std::nullopt;
+  };
+  std::vector<int> dark;
+  std::size_t last = 0;
+  int unlit = 0;
+  while (Cutscene() && last + 1 < steps) {
+    game.Step();
+    const auto step = Cutscene() ? up() : std::nullopt;
+    if (!step) {
+      ++unlit;
+    } else if (*step != last) {
+      dark.push_back(std::exchange(unlit, 0));
+      last = *step;
+    }
+  }
+  return dark;
+}
+
+TEST(Cutscenes, EveryStepOfTheFirstOutroButItsFirstEndsAFrameLater) {
+  for (const auto& [scene, dark] :
+       {std::pair{"outro_1", std::vector{0, 1, 1, 1, 1}}, std::pair{"outro_final", std::vector{0, 0, 0, 0, 0, 0, 0}}}) {
+    Playtest game({.scene = scene});
+    EXPECT_EQ(DarkFramesBetweenSteps(game), dark) << scene;
+  }
+}
+
 TEST(Cutscenes, SubtitlesRunASecondBehindTheSceneAndEndWithAnEmptyLine) {
   Playtest game({.scene = "intro", .files = {{"Texts/intro_vo_EN.xml", R"(<VoiceOverFromXML><Timeline>
       <VO from="1" to="3" text="One[br]two"/><VO from="2" to="4" text="Three"/></Timeline></VoiceOverFromXML>)"}}});
