@@ -1,4 +1,5 @@
 #include "core/animation_framework.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton.h"
@@ -127,6 +128,16 @@ TEST(Cutscenes, EveryStepOfTheFirstOutroButItsFirstEndsAFrameLater) {
     Playtest game({.scene = scene});
     EXPECT_EQ(DarkFramesBetweenSteps(game), dark) << scene;
   }
+}
+
+TEST(Cutscenes, TheSubtitlesStayWithinTheNarrowestScreen) {
+  Playtest game({.scene = "intro", .screen = {800, 600}});
+  const Ref<Text> line = Cutscene()->voiceOverText;
+  ASSERT_TRUE(game.RunUntil([line] { return !line->text.empty(); }));
+  const Camera& camera = *Camera::Main();
+  const float middle = camera.GetNode().Position().x;
+  EXPECT_GE(line->Bounds().min.x, middle - camera.HalfSize().x) << line->text;
+  EXPECT_LE(line->Bounds().max.x, middle + camera.HalfSize().x) << line->text;
 }
 
 TEST(Cutscenes, SubtitlesRunASecondBehindTheSceneAndEndWithAnEmptyLine) {
