@@ -1,6 +1,8 @@
+#include "economy/inventory_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "front_end/titlescreen.h"
+#include "interface/ingame_button.h"
 #include "support/game/playtest.h"
 
 namespace grubbin {
@@ -68,6 +70,14 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
       {"a cutscene", {.scene = "intro"}, [](Playtest& game) { game.Run(2s); }},
       {"play", {.chamber = "arena"}, [](Playtest& game) { game.Run(0.5s); }},
       {"the title's menu", {.scene = "menu"}, [](Playtest& game) { game.OpenMainMenu(); }},
+      {"the options in play",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         InventoryScreen::Instance()->ShowInventory(false);
+         game.Run(0.5s);
+         game.Tap(InventoryScreen::Instance()->ingameButtonInventorySettings);
+         game.Run(0.5s);
+       }},
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.name);
