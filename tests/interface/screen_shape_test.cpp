@@ -1,8 +1,11 @@
 #include "economy/inventory_screen.h"
+#include "economy/item_shop_screen.h"
+#include "economy/upgrade_shop_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "front_end/titlescreen.h"
 #include "interface/ingame_button.h"
+#include "interface/ingame_map.h"
 #include "support/game/playtest.h"
 
 namespace grubbin {
@@ -70,6 +73,24 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
       {"a cutscene", {.scene = "intro"}, [](Playtest& game) { game.Run(2s); }},
       {"play", {.chamber = "arena"}, [](Playtest& game) { game.Run(0.5s); }},
       {"the title's menu", {.scene = "menu"}, [](Playtest& game) { game.OpenMainMenu(); }},
+      {"a shop",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         ItemShopScreen::Instance()->ShowItemShopScreen();
+         game.Run(1s);
+       }},
+      {"the upgrades",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         UpgradeShopScreen::Instance()->ShowUpgradeScreen();
+         game.Run(1s);
+       }},
+      {"the map",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngameMap::Instance()->SetVisible(true);
+         game.Run(1s);
+       }},
       {"the options in play",
        {.chamber = "arena"},
        [](Playtest& game) {
