@@ -46,6 +46,8 @@ void GlobalSettings::SetControlsType(InputType type) {
 
 float GlobalSettings::MusicVolume() { return settings->musicVolume; }
 
+// Both volumes go straight to the mixer, which is the engine's and not the world's, so that the title's music
+// follows the slider as it moves.
 void GlobalSettings::SetMusicVolume(float volume) {
   settings->musicVolume = IsMusicMutedForDevelopers() ? 0 : volume;
   Mixer::SetDecibels(Mixer::kMusicVolume, GetLogharitmicVolumeWith(settings->musicVolume));

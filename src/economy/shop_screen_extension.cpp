@@ -3,6 +3,7 @@
 #include "core/input_manager.h"
 #include "economy/shop_slot.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "interface/camera_manager.h"
 #include "interface/play_state.h"
@@ -21,7 +22,16 @@ void ShopScreenExtension::Describe(Fields& fields) {
   fields("distanceBetweenSlots", distanceBetweenSlots);
 }
 
+void ShopScreenExtension::OnCreated() {
+  Screen::OnResized().Add(this, [this] {
+    if (slots_.empty()) return;
+    SetSlotsMinMaxOffsets(std::vector(slots_));
+    UpdateOffset(0, false);
+  });
+}
+
 void ShopScreenExtension::SetSlotsMinMaxOffsets(const std::vector<Ref<ShopSlot>>& slots) {
+  slots_ = slots;
   const float halfWidth = CameraManager::BaseHalfSize().x;
   const float first = (distanceBetweenSlots - halfWidth) / 2;
   Vec2 place{first, slots.at(0)->GetNode().LocalPosition().y};

@@ -12,6 +12,7 @@ class ShopSlot;
 class ShopScreenExtension : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnCreated() override;
 
   /// Lays the slots out. Throws when there is none.
   void SetSlotsMinMaxOffsets(const std::vector<Ref<ShopSlot>>& slots);
@@ -36,6 +37,8 @@ class ShopScreenExtension : public Component {
   Vec2 startClickPosition_;
   Vec2 lastClickPosition_;
   bool updateOffset_ = false;
+  /// As last laid out, to be laid out again when the screen changes shape.
+  std::vector<Ref<ShopSlot>> slots_;
 };
 
 }  // namespace grubbin

@@ -202,6 +202,7 @@ void UpgradeSlot::RefreshUpgradeLevel() {
 }
 
 void UpgradeSlot::SetFrame(bool selected) {
+  // Every slot has a frame of its own, which already stands on it: only its colour tells the chosen one.
   const auto shop = UpgradeShopScreen::Instance();
   if (selected) {
     frameSpriteRenderer->color = shop->frameSelectedColor;

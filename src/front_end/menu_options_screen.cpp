@@ -108,6 +108,8 @@ void MenuOptionsScreen::ShowUserName() {
 
 void MenuOptionsScreen::SetEnable(bool enabled) {
   for (const auto& control : CommonControls()) control->SetEnabled(enabled);
+  // Those of play too, or they would stand out bright behind a question as the only ones still to be pressed.
+  for (const auto& control : {buttonSave, buttonReturnToTown}) control->SetEnabled(enabled);
   menuButtonLanguagesCarousel->SetVisible(enabled);
 }
 

@@ -1,6 +1,7 @@
 #include "interface/camera_visibility_trigger.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "interface/camera_manager.h"
 #include "world/tile_object.h"
@@ -18,7 +19,9 @@ Ref<TileObject> OwnerOf(const Collider& collider) {
 void CameraVisibilityTrigger::Describe(Fields& fields) { fields("triggerCollider", triggerCollider); }
 
 void CameraVisibilityTrigger::OnCreated() {
-  triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::BaseHalfSize());
+  const auto fit = [this] { triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::BaseHalfSize()); };
+  fit();
+  Screen::OnResized().Add(this, fit);
   triggerCollider->onTriggerEnter.Add(this, &CameraVisibilityTrigger::OnEnter);
   triggerCollider->onTriggerExit.Add(this, &CameraVisibilityTrigger::OnExit);
 }

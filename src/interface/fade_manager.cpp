@@ -4,6 +4,7 @@
 #include "core/unload_resources.h"
 #include "economy/rewarded_ad.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -58,6 +59,7 @@ void FadeManager::OnCreated() {
   ImmediatelyHideChapterDescription();
   color = fadePlainSpriteRenderer->color;
   fadeScale = ScaleToScreenSize(&fadePlainSpriteRenderer->GetNode());
+  Screen::OnResized().Add(this, [this] { fadeScale = ScaleToScreenSize(&fadePlainSpriteRenderer->GetNode()); });
   SetCoverAlpha(color.a);
 }
 

@@ -111,6 +111,9 @@ void IngameMap::OnCreated() {
   doorMarkTemplate->SetEnabled(false);
   questMarkTemplate->SetEnabled(false);
   SetVisible(isVisible);
+  Screen::OnResized().Add(this, [this] {
+    if (preparingDone) FitToChamber();
+  });
 }
 
 void IngameMap::SetVisible(bool visible) {

@@ -85,10 +85,10 @@ void IngamePoopsPanel::RefreshNumbersWith(Ref<Recipe> recipe) {
 }
 
 void IngamePoopsPanel::RefreshNumbersWith(Ref<Poop> poop) {
-  if (poop) {
-    RefreshNumbersWith(poop->basePoop->elementId);
-  } else {
-    RefreshNumbersWith(Ref<Recipe>());
+  if (!poop) return RefreshNumbersWith(Ref<Recipe>());
+  // An upgraded kind counts against its base kind's limit, so both their buttons change.
+  for (const auto& button : poopButtonsList) {
+    if (HaveSameBase(*button->myRecipe->product, *poop)) button->RefreshNumber();
   }
 }
 
@@ -96,7 +96,9 @@ void IngamePoopsPanel::RefreshNumbersWith(int index) { poopButtonsList.at(index)
 
 void IngamePoopsPanel::RefreshNumbersWith(std::string_view elementId) {
   for (const auto& button : poopButtonsList) {
-    if (button->myRecipe->GetProductId() == elementId) button->RefreshNumber();
+    const Poop& product = *button->myRecipe->product;
+    if (product.elementId == elementId || (product.basePoop && product.basePoop->elementId == elementId))
+      button->RefreshNumber();
   }
 }
 

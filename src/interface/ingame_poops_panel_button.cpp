@@ -20,9 +20,10 @@ namespace {
 constexpr Color kHurtColor{1, 0, 0, 1};
 constexpr float kHurtAmplitude = 0.06f;
 
+// What counts against the kind's limit: an upgraded kind shares its base kind's, as the poop button counts it.
 int NumberOf(Ref<Poop> kind) {
   const auto hero = Player::DoesInstanceExist();
-  return hero ? hero->GetPoopNumber(kind) : 0;
+  return hero ? hero->GetPoopNumber(kind->basePoop ? kind->basePoop : kind) : 0;
 }
 
 bool IsHeroAlive() {

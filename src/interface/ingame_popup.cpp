@@ -2,6 +2,7 @@
 
 #include "core/input_manager.h"
 #include "core/texts_from_csv.h"
+#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
 #include "front_end/menu_button.h"
@@ -27,6 +28,7 @@ void IngamePopup::Describe(Fields& fields) {
 void IngamePopup::OnCreated() {
   SingletonBehaviour::OnCreated();
   Interface::OnReset().Add(this, [this] { Hide(false); });
+  Screen::OnResized().Add(this, [this] { FadeManager::ScaleToScreenSize(backgroundMeshSceneObject, meshSceneObject); });
   Hide(false);
 }
 

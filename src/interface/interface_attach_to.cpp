@@ -1,6 +1,7 @@
 #include "interface/interface_attach_to.h"
 
 #include "engine/base/random.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -42,8 +43,16 @@ void InterfaceAttachTo::Describe(Fields& fields) {
   fields("sceneObjectToSizeUp", sceneObjectToSizeUp);
 }
 
+void InterfaceAttachTo::OnCreated() {
+  RefreshAttachment(true);
+  Screen::OnResized().Add(this, [this] { RefreshAttachment(); });
+}
+
 void InterfaceAttachTo::Update() {
-  if (IsWatchedSpriteOn() != oldAlternativeSpriteRendererEnabled_) AttachToSceneObject();
+  // The followed element moves when the screen changes shape, and perhaps after this one has looked.
+  const bool followedMoved =
+      attachTo == AttachTo::SceneObject && attachToSceneObject->LocalPosition3() != followedPosition_;
+  if (followedMoved || IsWatchedSpriteOn() != oldAlternativeSpriteRendererEnabled_) AttachToSceneObject();
 }
 
 void InterfaceAttachTo::OnDisabled() {
@@ -61,7 +70,9 @@ void InterfaceAttachTo::RefreshAttachment(bool) {
 
 void InterfaceAttachTo::AttachToSceneObject() {
   oldAlternativeSpriteRendererEnabled_ = IsWatchedSpriteOn();
-  if (attachTo == AttachTo::SceneObject) PlaceAt(attachToSceneObject->LocalPosition3() + GetOffset());
+  if (attachTo != AttachTo::SceneObject) return;
+  followedPosition_ = attachToSceneObject->LocalPosition3();
+  PlaceAt(followedPosition_ + GetOffset());
 }
 
 void InterfaceAttachTo::PlaceAt(Vec3 position) {

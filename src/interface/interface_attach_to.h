@@ -17,7 +17,7 @@ class InterfaceAttachTo : public Component {
   enum class AttachTo { None, SceneObject, LeftBottom, RightBottom, LeftTop, RightTop };
 
   void Describe(Fields& fields) override;
-  void OnCreated() override { RefreshAttachment(true); }
+  void OnCreated() override;
   void OnFirstActive() override { AttachToSceneObject(); }
   void Update() override;
   void OnDisabled() override;
@@ -58,6 +58,8 @@ class InterfaceAttachTo : public Component {
   bool IsWatchedSpriteOn() const;
 
   bool oldAlternativeSpriteRendererEnabled_ = true;
+  /// Where the followed element stood when this one was placed by it.
+  Vec3 followedPosition_;
   Vec2 restScale_;
   Vec2 restPosition_;
 };

@@ -8,6 +8,7 @@ namespace grubbin {
 class RescaleInterface : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnCreated() override;
   void OnFirstActive() override { GetNode().SetLocalScale(CalculateScate()); }
 
   float CalculateScate() const;

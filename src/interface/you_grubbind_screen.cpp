@@ -4,6 +4,7 @@
 #include "core/texts_from_csv.h"
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -32,6 +33,7 @@ void YouGrubbindScreen::OnCreated() {
   SingletonBehaviour::OnCreated();
   Interface::OnReset().Add(this, [this] { SetPartsActive(false); });
   FadeManager::ScaleToScreenSize(&backgroundSpriteRenderer->GetNode());
+  Screen::OnResized().Add(this, [this] { FadeManager::ScaleToScreenSize(&backgroundSpriteRenderer->GetNode()); });
   SetPartsActive(false);
 }
 

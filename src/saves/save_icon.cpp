@@ -1,5 +1,6 @@
 // The icon that shows while the settings are written.
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
@@ -26,19 +27,26 @@ bool IsScreenCalm() {
          !(hud && hud->questSubscreen->IsVisibleTillHidePossibility());
 }
 
+// At the bottom of the play, and in the corner of a menu.
+void PlaceSaveIcon(Node& node, const Camera& camera) {
+  const Vec2 half = camera.HalfSize();
+  const Vec2 place = Stage::SceneName() == kMainScene ? Vec2(0, kBottomMargin - half.y)
+                                                      : Vec2(half.x - kCornerMargin, kCornerMargin - half.y);
+  node.SetLocalPosition3({place, kDepth});
+}
+
 }  // namespace
 
 void SaveSlotsManager::StartSaveIconObject(const Sprite& icon) {
   const Ref<CameraManager> cameras = CameraManager::DoesInstanceExist();
   if (saveIconSpriteRenderer || !cameras || !cameras->mainCamera) return;
 
-  const Vec2 half = cameras->mainCamera->HalfSize();
-  const Vec2 place = Stage::SceneName() == kMainScene ? Vec2(0, kBottomMargin - half.y)
-                                                      : Vec2(half.x - kCornerMargin, kCornerMargin - half.y);
-  const Ref<Node> node = Node::Create("SaveIcon", &cameras->mainCamera->GetNode());
+  const Ref<Camera> camera = cameras->mainCamera;
+  const Ref<Node> node = Node::Create("SaveIcon", &camera->GetNode());
   node->SetLayer(kInterfaceLayer);
   node->SetLocalScale(kScale);
-  node->SetLocalPosition3({place, kDepth});
+  PlaceSaveIcon(*node, *camera);
+  Screen::OnResized().Add(node, [node, camera] { PlaceSaveIcon(*node, *camera); });
 
   saveIconSpriteRenderer = node->AddComponent<SpriteRenderer>();
   saveIconSpriteRenderer->sprite = icon;

@@ -7,6 +7,7 @@
 #include "economy/item_shop_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -73,6 +74,15 @@ void QuestSubscreen::Describe(Fields& fields) {
 void QuestSubscreen::OnCreated() {
   rollStartPosition_ = rollSceneObject->LocalPosition();
   HideImmediatelyQuest();
+  Screen::OnResized().Add(this, [this] {
+    if (holdsHud_) meshSceneObject->SetLocalScale(CentreScale());
+  });
+}
+
+float QuestSubscreen::CentreScale() const {
+  // The middle undoes the shrinking of a narrow screen's interface.
+  const float hudScale = rescaleInterface->CalculateScate();
+  return hudScale < 1 ? 1 / hudScale : kCentreScale;
 }
 
 void QuestSubscreen::ShowQuest(Ref<Quest> quest, QuestShowOptions options) {
@@ -143,9 +153,8 @@ void QuestSubscreen::Appear(Quest& quest, const QuestShowOptions& options) {
     holdsCamera_ = CameraManager::Instance()->blockCamera = true;
     holdsHud_ = true;
     HideHud(kHudToken);
-    const float hudScale = rescaleInterface->CalculateScate();
     meshSceneObject->SetLocalPosition({0, kCentreHeight});
-    meshSceneObject->SetLocalScale(hudScale < 1 ? 1 / hudScale : kCentreScale);
+    meshSceneObject->SetLocalScale(CentreScale());
   }
   if (options.withSound) {
     holdsMusic_ = quest.questType == Quest::QuestType::New;

@@ -67,6 +67,7 @@ class QuestSubscreen : public Component {
   Sequence WaitToHideSequence(bool centred);
   Sequence SlideToCornerSequence();
   void Release();
+  float CentreScale() const;
   void ReleaseCamera();
   void SetUnrolled(float progress);
   void SetContentsAlpha(float alpha);

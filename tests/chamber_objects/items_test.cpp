@@ -92,6 +92,25 @@ TEST(Drops, OneWithNowhereToLandOrCutShortLeavesTheDropperFree) {
   EXPECT_TRUE(game.Find("Items/Pod"));
 }
 
+TEST(Drops, OneThatFailsOnTheWayLeavesTheDropperFreeForTheNext) {
+  Playtest game({.chamber = "arena"});
+  const Ref<ItemsDropper> dropper = game.Place(kSandbag, {5, 0})->itemsDropper;
+  // The table is rolled after the wait, while the dropper is busy, and an entry that has lost its item fails there.
+  dropper->itemsToDropEntries = {{TemplateOf(kCarrot), 1, 100}, {Ref<Item>(), 1, 100}};
+  dropper->DropItems({.delay = 0.5f});
+  game.Step(2);
+  ASSERT_TRUE(dropper->IsDroppingInProgress());
+  game.Run(1s);
+  ExpectProblem("empty");
+  EXPECT_FALSE(dropper->IsDroppingInProgress());
+  EXPECT_TRUE(game.FindAll(kCarrot).empty());
+
+  dropper->itemsToDropEntries = {{TemplateOf(kCarrot), 2, 100}};
+  dropper->DropItems({});
+  EXPECT_TRUE(game.RunUntil([&] { return !dropper->IsDroppingInProgress(); }, 2s));
+  EXPECT_EQ(game.FindAll(kCarrot).size(), 2);
+}
+
 TEST(Drops, APadRollsThePremiumTableTooAndReachesFurther) {
   Playtest game({.chamber = "arena", .controls = InputType::Pad});
   const Ref<ItemsDropper> dropper = game.Hero()->itemsDropper;

@@ -11,6 +11,7 @@
 #include "economy/inventory_screen.h"
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/base/strings.h"
+#include "engine/render/clip_rect.h"
 #include "engine/resources/resources.h"
 #include "engine/text/text.h"
 #include "front_end/cutscenes/cutscene_player.h"
@@ -91,8 +92,16 @@ TEST_P(Language, HasEveryTextWithTheEnglishMarkUpAndCanDrawIt) {
   }
 }
 
-TEST_P(Language, HasThePrivacyText) {
-  ExpectTranslationOf(LoadTranslated("privacypolicy", "en"), LoadTranslated("privacypolicy", GetParam()));
+TEST_P(Language, HasThePrivacyTextAndItFitsItsWindow) {
+  const std::string text = LoadTranslated("privacypolicy", GetParam());
+  ExpectTranslationOf(LoadTranslated("privacypolicy", "en"), text);
+
+  // Nothing shows that the page scrolls, so all of it stands in the window from the start.
+  const Ref<Node> page = Resources::LoadTemplate("FrontEnd/Parts/PrivacyPolicy");
+  const Ref<ClipRect> window = page->Find("Window")->GetComponent<ClipRect>();
+  const Ref<Text> label = window->GetNode().Find("Text")->GetComponent<Text>();
+  const float room = label->GetNode().LocalPosition().y - (window->offset.y - window->size.y / 2);
+  EXPECT_LE(label->PreferredSize(text).y, room);
 }
 
 TEST_P(Language, HasSubtitlesThatKeepTheEnglishTimesAndFit) {

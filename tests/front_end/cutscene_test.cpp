@@ -1,4 +1,5 @@
 #include "core/animation_framework.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton.h"
@@ -95,6 +96,48 @@ TEST(Cutscenes, TheScriptsHaveTheirLengthsWhateverThePicturesAre) {
     }
     EXPECT_NEAR(seconds, expected, 0.01f) << scene;
   }
+}
+
+// Frames in which no picture of the cutscene is up, between one step and the next.
+std::vector<int> DarkFramesBetweenSteps(Playtest& game) {
+  const std::size_t steps = Cutscene()->Script().steps.size();
+  const auto up = [steps]() -> std::optional<std::size_t> {
+    for (std::size_t step = 0; step < steps; ++step)
+      if (Cutscene()->PictureOf(step)->GetNode().IsActiveSelf()) return step;
+    return std::nullopt;
+  };
+  std::vector<int> dark;
+  std::size_t last = 0;
+  int unlit = 0;
+  while (Cutscene() && last + 1 < steps) {
+    game.Step();
+    const auto step = Cutscene() ? up() : std::nullopt;
+    if (!step) {
+      ++unlit;
+    } else if (*step != last) {
+      dark.push_back(std::exchange(unlit, 0));
+      last = *step;
+    }
+  }
+  return dark;
+}
+
+TEST(Cutscenes, EveryStepOfTheFirstOutroButItsFirstEndsAFrameLater) {
+  for (const auto& [scene, dark] :
+       {std::pair{"outro_1", std::vector{0, 1, 1, 1, 1}}, std::pair{"outro_final", std::vector{0, 0, 0, 0, 0, 0, 0}}}) {
+    Playtest game({.scene = scene});
+    EXPECT_EQ(DarkFramesBetweenSteps(game), dark) << scene;
+  }
+}
+
+TEST(Cutscenes, TheSubtitlesStayWithinTheNarrowestScreen) {
+  Playtest game({.scene = "intro", .screen = {800, 600}});
+  const Ref<Text> line = Cutscene()->voiceOverText;
+  ASSERT_TRUE(game.RunUntil([line] { return !line->text.empty(); }));
+  const Camera& camera = *Camera::Main();
+  const float middle = camera.GetNode().Position().x;
+  EXPECT_GE(line->Bounds().min.x, middle - camera.HalfSize().x) << line->text;
+  EXPECT_LE(line->Bounds().max.x, middle + camera.HalfSize().x) << line->text;
 }
 
 TEST(Cutscenes, SubtitlesRunASecondBehindTheSceneAndEndWithAnEmptyLine) {

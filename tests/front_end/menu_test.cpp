@@ -134,7 +134,7 @@ TEST(Title, MakesReadyOnlyTheMottoOfItsLanguage) {
   }
 }
 
-TEST(Title, TheCogStaysOverEveryScreenButLeavesNoQuestionOfTheSlotsOpen) {
+TEST(Title, TheCogStaysOverEveryScreenButThePrivacyTextAndLeavesNoQuestionOfTheSlotsOpen) {
   Playtest game({.scene = "menu"});
   const auto cog = Title()->menuOptionsButton;
   game.Run(1.5s);
@@ -143,6 +143,16 @@ TEST(Title, TheCogStaysOverEveryScreenButLeavesNoQuestionOfTheSlotsOpen) {
   game.Tap(Title()->menuButtonCredits);
   game.Tap(cog);
   ASSERT_TRUE(Options()->IsVisible());
+
+  // The text's panel reaches into the cog's corner.
+  game.Tap(Options()->buttonPrivacyPolicy);
+  ASSERT_TRUE(Options()->privacyPolicyObject->IsActiveInHierarchy());
+  EXPECT_FALSE(cog->IsVisible());
+  EXPECT_FALSE(cog->meshObject->Children().front()->IsActiveInHierarchy());
+  game.Tap(Options()->buttonClosePrivacyPolicy);
+  ASSERT_TRUE(Options()->IsVisible());
+  EXPECT_TRUE(cog->IsVisible());
+
   game.Tap(Options()->buttonBackToMenu);
   game.Tap(Title()->menuButtonStartButton);
   EXPECT_TRUE(cog->IsVisible());
@@ -273,6 +283,26 @@ TEST(Slots, TheErrorOfATransferKeepsTheSlotsUnderItOff) {
   EXPECT_EQ(Stage::SceneName(), "menu");
   EXPECT_FALSE(Slots()->IsPopupOpen());
   EXPECT_TRUE(Slots()->buttonSlot[1]->IsEnabled());
+}
+
+TEST(Options, EveryButtonDimsBehindTheQuestionOfLeavingPlay) {
+  Playtest game({.chamber = "arena"});
+  const auto options = InventoryScreen::Instance()->optionsScreenInstance;
+  options->Show();
+  game.Step(2);
+  ASSERT_TRUE(options->buttonSave->IsVisible());
+  game.Tap(options->buttonMainMenu);
+  game.Run(0.3s);
+  ASSERT_TRUE(IngamePopup::Instance()->meshSceneObject->IsActiveInHierarchy());
+  const Color dimmed = options->buttonPrivacyPolicy->captionText->color;
+  EXPECT_LT(dimmed.a, 1);
+  EXPECT_FALSE(options->buttonSave->IsEnabled());
+  EXPECT_EQ(options->buttonSave->captionText->color, dimmed);
+
+  game.Tap(IngamePopup::Instance()->cancelButton);
+  game.Run(0.3s);
+  EXPECT_TRUE(options->buttonSave->IsEnabled());
+  EXPECT_EQ(options->buttonSave->captionText->color.a, 1);
 }
 
 TEST(Options, ChangesActAtOnceAreStoredOnClosingAndSurviveARestart) {

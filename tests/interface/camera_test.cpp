@@ -1,10 +1,15 @@
 #include "engine/render/camera.h"
+#include <set>
+
+#include "core/texts_from_csv.h"
 #include "economy/inventory_screen.h"
 #include "economy/rewarded_ad.h"
 #include "engine/base/time.h"
 #include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "hero/player_user_interface.h"
 #include "interface/camera_manager.h"
 #include "interface/fade_manager.h"
@@ -188,13 +193,32 @@ TEST(Fades, AChamberChangeWaitsForTheSaveIconAndShowsThePendingChapterCardOnce) 
   EXPECT_EQ(Hud(), hud);
 }
 
+// The paths of what is drawn, and the texts that it says.
+std::set<std::string> Shown() {
+  std::set<std::string> shown;
+  for (const Ref<Renderer>& renderer : Stage::FindAllOfType<Renderer>()) {
+    if (!renderer->IsActiveAndEnabled() || renderer->Tint().a <= 0) continue;
+    const auto text = renderer.As<Text>();
+    shown.insert(renderer->GetNode().Path() + (text ? ": " + text->text : ""));
+  }
+  return shown;
+}
+
 TEST(Fades, OneWithoutAChapterCardLeavesItOut) {
   Playtest game({.scene = "menu"});
+  game.OpenMainMenu();
   const auto fades = FadeManager::Instance();
+  ASSERT_TRUE(game.RunUntil([&] { return !fades->fadePlainSpriteRenderer->IsEnabled(); }));
   ASSERT_FALSE(fades->chapterRichText);
+  const std::set<std::string> before = Shown();
+  ASSERT_FALSE(before.empty());
+
   fades->ImmediatelyShowChapterDescription();
-  fades->Start(fades->ShowChapterDescription("chapter1_name", "chapter1_postscript"));
-  game.Run(1s);
+  EXPECT_FALSE(fades->Start(fades->ShowChapterDescription("chapter1_name", "chapter1_postscript")).IsRunning());
+  game.Step();
+  EXPECT_EQ(Shown(), before);
+  const std::string chapter = Localised("chapter1_name");
+  EXPECT_THAT(Shown(), testing::Each(testing::Not(testing::HasSubstr(chapter))));
 }
 
 TEST(Fades, ThePlainCoverGoesOnFromWhereItIsAndWaitsForAnAdvert) {

@@ -192,6 +192,36 @@ TEST(PoopButton, OffersCarrotsToAStrandedHeroAlsoAfterTheQuestsAreMadeAnew) {
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), 3);
 }
 
+TEST(PoopsPanel, AnUpgradedKindsButtonCountsWhatSharesItsLimit) {
+  Playtest game({.chamber = "arena"});
+  const auto panel = Hud()->poopsPanel;
+  panel->AddPoopToThePanelWith(RecipeOf("Spikey"));
+  game.Step(2);
+  const auto buttonOf = [&](std::string_view kind) {
+    for (const auto& button : panel->poopButtonsList)
+      if (button->myRecipe == RecipeOf(kind)) return button;
+    throw std::logic_error("no button");
+  };
+  const int limit = RecipeOf("APoop")->product->GetMaxNumber();
+  ASSERT_EQ(RecipeOf("Spikey")->product->GetMaxNumber(), limit);
+  ASSERT_GE(limit, 2);
+
+  std::vector<Ref<TileObject>> spiky;
+  for (int i = 1; i < limit; ++i) spiky.push_back(game.AddPoop("Poops/Spikey"));
+  for (const std::string_view kind : {"APoop", "Spikey"})
+    EXPECT_EQ(buttonOf(kind)->additionalText->text, fmt::format("{}/{}", limit - 1, limit)) << kind;
+
+  game.AddPoop("Poops/APoop");
+  game.Step();
+  for (const std::string_view kind : {"APoop", "Spikey"}) {
+    EXPECT_EQ(buttonOf(kind)->additionalText->text, fmt::format("{0}/{0}", limit)) << kind;
+    EXPECT_EQ(buttonOf(kind)->additionalText->color, Interface::Instance()->interfaceButtonTextDisabledColor) << kind;
+  }
+
+  game.Hero()->RemovePoop(spiky.front().As<grubbin::Poop>());
+  EXPECT_EQ(buttonOf("Spikey")->additionalText->text, fmt::format("{}/{}", limit - 1, limit));
+}
+
 TEST(PoopsPanel, TheHornCallsTheSquadBack) {
   Playtest game({.chamber = "arena", .squad = {"Poops/APoop", "Poops/Spikey"}});
   const auto enemy = game.Place("Enemies/Buttling", {5, 0});

@@ -82,6 +82,8 @@ class WindowedRun {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) {
         quitAsked = 1;
+      } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        window_.PassSizeToScreen();
       } else if (!IsFullscreenKey(event)) {
         input_.Handle(event);
       } else if (!event.key.repeat) {

@@ -58,6 +58,11 @@ void Window::ToggleFullscreen() {
 
 bool Window::IsFullscreen() const { return SDL_GetWindowFlags(context_.Handle()) & SDL_WINDOW_FULLSCREEN; }
 
+void Window::PassSizeToScreen() {
+  const Vec2 size = Size();
+  Screen::Set(static_cast<int>(size.x), static_cast<int>(size.y), DpiOf(context_.Handle()));
+}
+
 bool Window::IsMinimized() const { return SDL_GetWindowFlags(context_.Handle()) & SDL_WINDOW_MINIMIZED; }
 
 Vec2 Window::ToScreen(Vec2 point) const { return Screen::FromWindow(point, Size()); }

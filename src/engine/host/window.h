@@ -7,8 +7,7 @@
 
 namespace grubbin {
 
-/// The game's window, opened once the engine exists. That fixes the Screen's size; whatever size the window has later,
-/// it shows the same view between bars.
+/// The game's window, opened once the engine exists. The Screen takes its size, at the start and whenever it changes.
 class Window {
  public:
   /// Throws std::runtime_error with one line for the user when there is no usable display.
@@ -18,6 +17,8 @@ class Window {
   void SetIcon(const Sprite& icon);
   void ToggleFullscreen();
   bool IsMinimized() const;
+  /// After the window has changed size or gone to or from full screen.
+  void PassSizeToScreen();
   /// From the coordinates of SDL's mouse events to the Screen's.
   Vec2 ToScreen(Vec2 point) const;
 

@@ -11,6 +11,7 @@ struct Metrics {
 };
 
 PerRun<Metrics> metrics;
+PerRun<Event<>> resized;
 PerRun<bool> cursorVisible{true};
 
 }  // namespace
@@ -29,7 +30,14 @@ bool Screen::IsCursorVisible() { return *cursorVisible; }
 
 void Screen::SetCursorVisible(bool visible) { *cursorVisible = visible; }
 
-void Screen::Set(int width, int height, float dpi) { *metrics = {glm::max(Vec2i(width, height), 1), dpi}; }
+void Screen::Set(int width, int height, float dpi) {
+  const Vec2i size = glm::max(Vec2i(width, height), 1);
+  const bool changed = size != metrics->size;
+  *metrics = {size, dpi};
+  if (changed) (*resized)();
+}
+
+Event<>& Screen::OnResized() { return *resized; }
 
 Rect Screen::FitInto(Vec2 surfaceSize) {
   const Vec2 room = surfaceSize / Size();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/scene/event.h"
 
 namespace grubbin {
 
-/// The game's view in pixels, with (0, 0) at its bottom-left corner and y up. It keeps the size that it had at launch:
-/// a resized window shows the same view, scaled and between bars. It needs no window.
+/// The game's view in pixels, with (0, 0) at its bottom-left corner and y up. It takes the window's size, also when the
+/// window is resized, so that a window of any shape shows what a launch at that shape would. It needs no window.
 class Screen {
  public:
   static constexpr int kDefaultWidth = 1280;
@@ -22,8 +23,11 @@ class Screen {
   static bool IsCursorVisible();
   static void SetCursorVisible(bool visible);
 
-  /// For the host, once the engine exists and before the first scene: each run starts with the defaults.
+  /// For the host, once the engine exists, and again between frames whenever the window changes size: each run starts
+  /// with the defaults.
   static void Set(int width, int height, float dpi = kDefaultDpi);
+  /// Raised by `Set` when the size changes. Whatever is laid out by the screen's shape lays itself out again here.
+  static Event<>& OnResized();
 
   /// The largest centred area of the screen's aspect within a surface, in whole pixels.
   static Rect FitInto(Vec2 surfaceSize);

@@ -47,10 +47,20 @@ Sequence MenuButton_MainMenu::OnClickUp() {
 }
 
 bool MenuButton_BackToMainMenu::OnMenuButtonVisible(bool shown) {
-  if (shown && IsInGame()) {
-    GetNode().SetPosition(InventoryScreen::Instance()->ingameButtonInventoryExit->GetNode().Position());
-  }
+  if (shown && IsInGame()) PlaceOnTheExit();
   return true;
+}
+
+void MenuButton_BackToMainMenu::LateUpdate() {
+  if (!visible || !IsInGame()) return;
+  if (InventoryScreen::Instance()->ingameButtonInventoryExit->GetNode().Position() == exitPosition_) return;
+  PlaceOnTheExit();
+  RefreshStartPosition();
+}
+
+void MenuButton_BackToMainMenu::PlaceOnTheExit() {
+  exitPosition_ = InventoryScreen::Instance()->ingameButtonInventoryExit->GetNode().Position();
+  GetNode().SetPosition(exitPosition_);
 }
 
 Sequence MenuButton_BackToMainMenu::OnClickUp() {

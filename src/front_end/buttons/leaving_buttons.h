@@ -34,7 +34,14 @@ class MenuButton_MainMenu : public InGameOptionsButton {
 class MenuButton_BackToMainMenu : public OptionsScreenButton {
  public:
   bool OnMenuButtonVisible(bool shown) override;
+  /// In play it stands where the inventory's exit button does, which moves when the screen changes shape.
+  void LateUpdate() override;
   Sequence OnClickUp() override;
+
+ private:
+  void PlaceOnTheExit();
+
+  Vec2 exitPosition_;
 };
 
 }  // namespace grubbin

@@ -17,6 +17,12 @@ std::string LoadPolicy() {
   return translated ? *translated : load("en").value();
 }
 
+// The text's panel reaches into the corner of the title's options button.
+void SetTitleCogVisible(bool visible) {
+  const auto title = Titlescreen::DoesInstanceExist();
+  if (title && title->IsStartCompleted()) title->menuOptionsButton->SetVisible(visible);
+}
+
 }  // namespace
 
 void MenuButton_ClosePrivacyPolicy::Describe(Fields& fields) {
@@ -40,6 +46,7 @@ void MenuButton_ClosePrivacyPolicy::OnMenuButtonUpdate() {
   }
 
   const float end = std::max(0.0f, privacyPolicyText->PreferredSize().y - Camera::kBaseSize);
+  // Held at either end, also while the finger pushes on past the last line, instead of snapping back to the top.
   const float position = std::clamp(currentScrollPosition_ + offsetScrollPosition_, 0.0f, end);
   currentScrollPosition_ = position - offsetScrollPosition_;
   privacyPolicyText->GetNode().SetLocalPosition({0, position});
@@ -52,6 +59,7 @@ Sequence MenuButton_ClosePrivacyPolicy::OnClickUp() {
     Titlescreen::Instance()->privacyPolicyMeshObject->SetActive(true);
   } else {
     myOptionsScreen->Show();
+    SetTitleCogVisible(true);
   }
   co_return;
 }
@@ -71,6 +79,7 @@ Sequence MenuButton_PrivacyPolicy::OnClickUp() {
     myOptionsScreen->Hide(true);
     myOptionsScreen->privacyPolicyObject->SetActive(true);
     myOptionsScreen->buttonClosePrivacyPolicy->SetVisible(true);
+    SetTitleCogVisible(false);
   } else {
     privacyPolicyObject->SetActive(true);
     closePrivacyPolicyButton->SetVisible(true);

@@ -118,6 +118,7 @@ Sequence CutscenePlayer::StepSequence(std::size_t index) {
   for (const Cue& cue : step.cues) co_await Perform(cue, picture);
   co_await FadeManager::Instance()->StartFadeOut(step.fadeOut);
   picture->GetNode().SetActive(false);
+  for (int frame = 0; frame < step.framesAfter; ++frame) co_await NextFrame();
 }
 
 void CutscenePlayer::BringPicturesOf(std::size_t index) {

@@ -38,6 +38,8 @@ struct CutsceneStep {
   float fadeIn;
   std::vector<Cue> cues;
   float fadeOut;
+  /// Passed on the dark screen after the picture is put away.
+  int framesAfter = 0;
 };
 
 struct CutsceneScript {

@@ -4,6 +4,8 @@ namespace grubbin {
 namespace {
 
 constexpr float kFade = 1.5f;
+// Each step of the first outro but its first ends one frame after its picture is put away.
+constexpr int kFrameAfterStep = 1;
 
 CutsceneStep Slide(std::string_view driver) { return {driver, kFade, {Cue::Loop("animation"), Cue::Pause(3)}, 1}; }
 
@@ -24,22 +26,26 @@ const CutsceneScript& Outro1::Script() const {
               {"animationFrameworkScene5",
                1,
                {Cue::Once("start"), Cue::AwaitTrack(), Cue::Loop("loop"), Cue::Pause(2)},
-               kFade},
+               kFade,
+               kFrameAfterStep},
               {"animationFrameworkScene_intro4",
                kFade,
                {Cue::Loop("sparkle_loop", 1), Cue::Loop("eyes_loop"), Cue::Pause(3), Cue::Once("keys_start"),
                 Cue::AwaitTrack(), Cue::Pause(2)},
-               kFade},
-              {"animationFrameworkScene6", kFade, {Cue::Once("start"), Cue::AwaitTrack()}, kFade},
+               kFade,
+               kFrameAfterStep},
+              {"animationFrameworkScene6", kFade, {Cue::Once("start"), Cue::AwaitTrack()}, kFade, kFrameAfterStep},
               {"animationFrameworkScene7",
                kFade,
                {Cue::Loop("start_loop"), Cue::Pause(1.7f), Cue::Once("start"), Cue::AwaitTrack(), Cue::Loop("loop"),
                 Cue::Pause(2)},
-               kFade},
+               kFade,
+               kFrameAfterStep},
               {"animationFrameworkSceneToBeContinue",
                kFade,
                {Cue::FadeMusicOut(6.5f), Cue::Once("animation"), Cue::AwaitTrack(0, kFade)},
-               kFade},
+               kFade,
+               kFrameAfterStep},
           },
       .pauseAtEnd = 1.5f};
   return kScript;

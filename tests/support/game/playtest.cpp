@@ -72,6 +72,7 @@ void Playtest::Launch(const std::string& scene, const std::string& chamber) {
       .launch = {.developer = options_.developer, .pad = options_.controls == InputType::Pad, .chamber = chamber},
       .services = {.replacements = options_.services.Set()},
   });
+  ResizeScreen(options_.screen);
   StartGame(scene);
   if (!chamber.empty()) GlobalSettings::SetControlsType(options_.controls);
   Step();

@@ -40,6 +40,8 @@ struct PlaytestOptions {
   FakeServices services;
   bool developer = false;
   std::uint64_t seed = 1;
+  /// The window's size at the start.
+  Vec2i screen{Screen::kDefaultWidth, Screen::kDefaultHeight};
 };
 
 /// The real game with the real content, without a window and with services that the test steers. The test fails on
@@ -129,6 +131,9 @@ class Playtest {
   void QuitAndRestart(std::string scene = "menu");
   /// The same, and then goes on with slot 1 until the hero can be played.
   void QuitAndResume();
+
+  /// As a window that is resized between two frames.
+  static void ResizeScreen(Vec2i size) { Screen::Set(size.x, size.y, Screen::Dpi()); }
 
   FakeServices& Fakes() { return options_.services; }
   /// A committed record, or "".

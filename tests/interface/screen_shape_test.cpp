@@ -1,0 +1,112 @@
+#include "economy/inventory_screen.h"
+#include "economy/item_shop_screen.h"
+#include "economy/upgrade_shop_screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/stage.h"
+#include "front_end/titlescreen.h"
+#include "interface/ingame_button.h"
+#include "interface/ingame_map.h"
+#include "support/game/playtest.h"
+
+namespace grubbin {
+namespace {
+
+constexpr Vec2i kWide{1280, 720};
+constexpr Vec2i kSquarish{800, 600};
+constexpr float kTolerance = 1e-3f;
+
+struct Placed {
+  std::string path;
+  Vec3 position;
+  Vec2 scale;
+};
+
+// What is shrunk to nothing shows nowhere.
+void Gather(const Node& node, std::vector<Placed>& placed) {
+  if (!node.IsActiveInHierarchy() || node.Scale().x * node.Scale().y == 0) return;
+  placed.push_back({node.Path(), node.Position3(), node.Scale()});
+  for (const Ref<Node>& child : node.Children()) Gather(*child, placed);
+}
+
+// Where everything that is shown stands, and how large it is.
+std::vector<Placed> Layout() {
+  std::vector<Placed> placed;
+  for (const Ref<Node>& top : Stage::TopNodes()) Gather(*top, placed);
+  return placed;
+}
+
+struct Moment {
+  std::string name;
+  PlaytestOptions options;
+  std::function<void(Playtest&)> reach;
+};
+
+// The layout at the moment and a second later, in a game that starts at `start` and is turned wide at the moment.
+std::vector<Placed> LayoutAfterTurningWide(const Moment& moment, Vec2i start) {
+  PlaytestOptions options = moment.options;
+  options.screen = start;
+  Playtest game(options);
+  moment.reach(game);
+  Playtest::ResizeScreen(kWide);
+  game.Run(1s);
+  EXPECT_EQ(Screen::Size(), Vec2(kWide));
+  return Layout();
+}
+
+void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Placed>& started) {
+  ASSERT_EQ(resized.size(), started.size());
+  int differences = 0;
+  for (std::size_t i = 0; i < resized.size() && differences < 5; ++i) {
+    ASSERT_EQ(resized[i].path, started[i].path);
+    const bool same = Distance(Vec2(resized[i].position), Vec2(started[i].position)) < kTolerance &&
+                      Distance(resized[i].scale, started[i].scale) < kTolerance;
+    if (same) continue;
+    ++differences;
+    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in a game started wide",
+                                 resized[i].path, resized[i].position.x, resized[i].position.y, resized[i].scale.x,
+                                 started[i].position.x, started[i].position.y, started[i].scale.x);
+  }
+}
+
+TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
+  const std::vector<Moment> moments{
+      {"a cutscene", {.scene = "intro"}, [](Playtest& game) { game.Run(2s); }},
+      {"play", {.chamber = "arena"}, [](Playtest& game) { game.Run(0.5s); }},
+      {"the title's menu", {.scene = "menu"}, [](Playtest& game) { game.OpenMainMenu(); }},
+      {"a shop",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         ItemShopScreen::Instance()->ShowItemShopScreen();
+         game.Run(1s);
+       }},
+      {"the upgrades",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         UpgradeShopScreen::Instance()->ShowUpgradeScreen();
+         game.Run(1s);
+       }},
+      {"the map",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngameMap::Instance()->SetVisible(true);
+         game.Run(1s);
+       }},
+      {"the options in play",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         InventoryScreen::Instance()->ShowInventory(false);
+         game.Run(0.5s);
+         game.Tap(InventoryScreen::Instance()->ingameButtonInventorySettings);
+         game.Run(0.5s);
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    const std::vector<Placed> resized = LayoutAfterTurningWide(moment, kSquarish);
+    const std::vector<Placed> started = LayoutAfterTurningWide(moment, kWide);
+    ExpectSameLayout(resized, started);
+  }
+}
+
+}  // namespace
+}  // namespace grubbin
