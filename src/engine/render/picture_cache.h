@@ -1,13 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -79,7 +76,7 @@ class PictureCache {
   float Density() const { return density_; }
 
   /// None for a picture with nothing in it.
-  std::optional<Placement> Place(const Picture& picture, float scale, Grid grid = Grid::Free);
+  std::optional<Placement> Place(const std::shared_ptr<const Picture>& picture, float scale, Grid grid = Grid::Free);
   /// Places pictures for the scales asked, the tallest first, which packs them tighter than one by one; those for the
   /// interface as `Pixels` where they may be. They share as few pages as they fit on, so that drawing them seldom
   /// changes texture.
@@ -106,10 +103,6 @@ class PictureCache {
     /// Every pixel of one colour.
     bool uniform = false;
   };
-  struct Upload {
-    std::weak_ptr<const Image> source;
-    std::unique_ptr<GlTexture> texture;
-  };
   struct Page {
     std::unique_ptr<GlTexture> texture;
     /// The rows that shelves take, from the bottom.
@@ -127,35 +120,18 @@ class PictureCache {
     Rect area;
     Vec2i pixels;
   };
-  /// A copy being made ahead.
-  struct Prepared {
-    struct Made {
-      Image image;
-      std::string problem;
-    };
-    /// Set by whichever begins it first, the thread or the cache; the cache also sets it on a copy it drops.
-    std::atomic<bool> begun = false;
-    std::promise<Made> promise;
-    std::future<Made> made = promise.get_future();
-    /// Set once it can be taken.
-    std::atomic<std::size_t> bytes = 0;
-    /// Wanted by a frame of play, rather than by a coming batch.
-    bool forPlay = false;
-
-    /// On the thread, unless the cache has begun or dropped it.
-    void Make(const Picture& picture, const Raster& raster);
-    bool IsMade() const;
-  };
+  /// A copy made on the worker thread, which holds what it reads; its state is behind a lock of its own.
+  class CopyJob;
 
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
-  using Key = std::tuple<const Picture*, int, Grid>;
+  using Key = std::tuple<std::shared_ptr<const Picture>, int, Grid>;
 
   Placement PlaceTexture(const Texture& texture, Rect bounds);
   Placement PlaceDrawing(Key key);
   /// The copies that a preload request stands for.
   std::vector<Key> CopiesAskedBy(const Picture::PreloadRequest& request) const;
   int LevelOf(const Picture& picture, float scale) const;
-  Key KeyOf(const Picture& picture, float scale, Grid grid) const;
+  Key KeyOf(const std::shared_ptr<const Picture>& picture, float scale, Grid grid) const;
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
   Image ImageOf(const Key& key, const Raster& raster);
@@ -167,7 +143,7 @@ class PictureCache {
   /// Of the same picture, the copy nearest in level; none if it has no copy.
   const Drawing* NearestCopy(const Key& key) const;
   /// Those of play stay if `alsoForPlay` is false.
-  void DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay = true);
+  void DropPrepared(const std::function<bool(const Picture&)>& which, bool alsoForPlay = true);
   Shelf& ShelfFor(int width, int height);
   /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
   static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);
@@ -185,7 +161,8 @@ class PictureCache {
   /// The screen's own, taken whenever `density_` changes.
   float pixelDensity_ = 0;
   std::map<Key, Drawing> drawings_;
-  std::unordered_map<const Image*, Upload> uploads_;
+  /// By their images, which the weak pointers name even once they are gone.
+  std::map<std::weak_ptr<const Image>, std::unique_ptr<GlTexture>, std::owner_less<>> uploads_;
   std::vector<Page> pages_;
   std::vector<Shelf> shelves_;
   std::size_t newestShelf_ = 0;
@@ -193,10 +170,10 @@ class PictureCache {
   /// The sizes with their rims of a sorted batch's pictures that are still to go into the atlas, and the one placed.
   std::vector<Vec2i> batch_;
   std::size_t batchNext_ = 0;
-  std::map<Key, std::shared_ptr<Prepared>> prepared_;
+  std::map<Key, std::shared_ptr<CopyJob>> prepared_;
   /// What was last asked to be made ahead, until a batch comes, so that it is asked again at another density.
   std::vector<Picture::PreloadRequest> askedAhead_;
-  /// Made when first needed, and last, so that it stops first; its tasks hold what they read.
+  /// Made when first needed; its tasks hold what they read.
   std::unique_ptr<Worker> worker_;
 };
 
