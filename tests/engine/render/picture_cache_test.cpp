@@ -366,6 +366,72 @@ TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 }
 
+// Text is laid out only on the main thread: a drawing that holds it, itself or in what it shows, is neither made ahead
+// nor alongside play, but by the batch or the frame that wants it.
+TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
+  Cached cached{{{"Art/signs.svg", R"(<svg>
+    <g id="plain"><rect width="80" height="40" fill="#f00"/><rect width="9" height="9"/></g>
+    <g id="label"><rect width="80" height="40" fill="#0f0"/><text y="30" font-size="20">Hi</text></g>
+    <g id="quoting"><use href="#label"/></g>
+  </svg>)"}},
+                PictureCache::MissingCopies::MadeAlongside};
+  PictureCache& cache = cached.cache;
+  const auto plain = Picture::Find("signs#plain");
+  const auto label = Picture::Find("signs#label");
+  const auto quoting = Picture::Find("signs#quoting");
+  EXPECT_FALSE(plain->Hints().text);
+  EXPECT_TRUE(label->Hints().text);
+  EXPECT_TRUE(quoting->Hints().text);
+
+  // The plain one last: the thread makes them in order, so the others would be made by the time it is.
+  const std::vector<Picture::PreloadRequest> batch{{label}, {quoting}, {plain}};
+  cache.PrepareAhead(batch);
+  AwaitPreparedCopies(1);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1);
+  cache.Preload(batch);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+
+  // Wanted smaller in play, it is made in the frame rather than stood in for.
+  const auto half = cache.Place(label, 0.4f);
+  ASSERT_TRUE(half);
+  EXPECT_NEAR(TexelsWide(*half), TexelsWide(*cache.Place(label, 1)) / 2, 2);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+}
+
+// Each thread draws from a parsed file of its own, so measuring and resting the file in a frame never waits for a copy
+// that the other thread is making from it.
+TEST(PictureCache, MeasuringAndRestingAFileNeverWaitForTheCopyThatTheThreadMakesFromIt) {
+  Cached cached{{{"Art/slow.svg", R"svg(<svg>
+    <filter id="blur" x="0" y="0" width="1" height="1"><feGaussianBlur stdDeviation="60"/></filter>
+    <g id="slow" data-frame="0 0 2500 2500" filter="url(#blur)"><rect width="2500" height="2500" fill="#f00"/></g>
+    <g id="quick"><rect width="50" height="50" fill="#00f"/></g>
+  </svg>)svg"}}};
+  PictureCache& cache = cached.cache;
+  const auto slow = Picture::Find("slow#slow");
+  const auto quick = Picture::Find("slow#quick");
+  cache.PrepareAhead({{slow}});
+  // Time for the thread to begin.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_EQ(PictureCache::TotalUsage().prepared, 0) << "made too soon to tell";
+  EXPECT_GT(quick->Bounds().Size().x, 0);
+  quick->RestFile();
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0) << "the main thread waited for the copy";
+  AwaitPreparedCopies(1);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1);
+}
+
+// What is wrong with a copy made ahead is reported, also when the copy is dropped before a batch takes it.
+TEST(PictureCache, AProblemWithACopyMadeAheadIsReportedThoughTheCopyIsDropped) {
+  // Its frame is known without drawing it, and the character that the reader takes, the drawing library refuses.
+  Cached cached{{{"Art/odd.svg", R"(<svg><g id="odd" data-frame="0 0 40 40"><desc>&#1;</desc></g></svg>)"}}};
+  PictureCache& cache = cached.cache;
+  cache.PrepareAhead({{Picture::Find("odd#odd")}});
+  AwaitPreparedCopies(1);
+  cache.ReleaseUnused({});
+  cache.BeginFrame(kScreenDensity);
+  ExpectProblem("picture 'odd#odd'");
+}
+
 // A scene that shows its parts in turn keeps the pages of what it shows throughout, and lets each part's go with it.
 TEST(PictureCache, BetweenPartsOfASceneOnlyThePagesOfPicturesAskedAgainStay) {
   Parts parts;
