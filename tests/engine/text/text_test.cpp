@@ -178,11 +178,13 @@ TEST_F(TextTest, ABoldLabelWithCjkLettersDoesNotOpenTheCjkBoldFace) {
         label.bold = true;
         OffscreenView view;
         view.Photograph(400, 100, {.view = Rect{{-4, -1}, {4, 1}}, .background = kBlack});
-        if (!Mapped({"CJK", "Regular"})) fmt::print(stderr, "the regular CJK face is not open\n");
-        if (Mapped({"CJK", "Bold"})) fmt::print(stderr, "the bold CJK face is open\n");
-        std::_Exit(0);
+        const bool regularOpen = Mapped({"CJK", "Regular"});
+        const bool boldOpen = Mapped({"CJK", "Bold"});
+        if (!regularOpen) fmt::print(stderr, "the regular CJK face is not open\n");
+        if (boldOpen) fmt::print(stderr, "the bold CJK face is open\n");
+        std::_Exit(regularOpen && !boldOpen ? 0 : 1);
       },
-      testing::ExitedWithCode(0), "^$");
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextTest, DrawsColoursAndIconsCharacterByCharacter) {
