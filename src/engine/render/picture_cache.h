@@ -93,7 +93,8 @@ class PictureCache {
   void ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas = Atlas::Drop);
   /// Rasterises the copies that these requests stand for on a thread of its own, for a later `Preload` to take, so that
   /// no frame waits for them. What was asked before and is not yet taken is dropped, but for copies that play waits
-  /// for. A batch that wants a copy before it is made makes it at once, unless the thread has begun it.
+  /// for. A batch that wants a copy before it is made makes it at once, unless the thread has begun it. A drawing that
+  /// holds text is left to the batch, on the main thread.
   void PrepareAhead(const std::vector<Picture::PreloadRequest>& requests);
 
  private:
@@ -138,7 +139,7 @@ class PictureCache {
   /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch.
   void PrepareCopy(const Key& key, bool forPlay);
   /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
-  /// copy is made already, or there is no other.
+  /// copy is made already, there is no other, or the drawing holds text.
   std::optional<Placement> StandInWhileMade(const Key& key);
   /// Of the same picture, the copy nearest in level; none if it has no copy.
   const Drawing* NearestCopy(const Key& key) const;
