@@ -8,5 +8,7 @@ extern "C" const char* __tsan_default_suppressions() {
       "race:libfontconfig.so\n"
       // The drawing library's interned names and style sheets are shared by all its handles behind a lock of its own;
       // each thread draws with a handle of its own.
-      "race:librsvg-2.so\n";
+      "race:librsvg-2.so\n"
+      // The sound server's client starts a thread of its own, which locks what the library allocated for it.
+      "race:libpulsecommon\n";
 }
