@@ -7,8 +7,6 @@
 #include <set>
 #include <unordered_set>
 
-#include "engine/base/problems.h"
-
 namespace grubbin {
 namespace {
 
@@ -222,10 +220,10 @@ std::optional<PictureCache::Placement> PictureCache::Place(const std::shared_ptr
 }
 
 PictureCache::Placement PictureCache::PlaceDrawing(Key key) {
-  const auto& [picture, level, placedOn] = key;
+  const Grid placedOn = std::get<Grid>(key);
   // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
   for (const Grid plainGrid : {Grid::Free, Grid::Pixels}) {
-    const auto plain = drawings_.find({picture, 0, plainGrid});
+    const auto plain = drawings_.find({std::get<0>(key), 0, plainGrid});
     if (plain != drawings_.end() && plain->second.uniform) key = plain->first;
   }
   auto found = drawings_.find(key);

@@ -245,15 +245,14 @@ struct SvgFile::Document {
   auto WithHandleMovedBy(Thread thread, Vec2 scale, Vec2 shift, const Draw& draw) {
     Reader& reader = readers[static_cast<std::size_t>(thread)];
     struct Release {
-      Document& document;
       Reader& reader;
       ~Release() {
         reader.lock.unlock();
-        if (reader.restAsked) document.RestSoon(reader);
+        if (reader.restAsked) RestSoon(reader);
       }
     };
     reader.lock.lock();
-    const Release release{*this, reader};
+    const Release release{reader};
     RsvgHandle* handle = HandleOf(reader);
     const std::string style =
         fmt::format("#{} {{transform: matrix({}, 0, 0, {}, {}, {})}}", kCanvasId, scale.x, scale.y, shift.x, shift.y);
