@@ -10,6 +10,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(GRUBBIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(GRUBBIN_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
 option(GRUBBIN_FUZZ "Add the coverage counters that libFuzzer steers by, and build grubbin-fuzz" OFF)
 
 # Contraction is off so that every build computes the same floats and a seeded run repeats.
@@ -22,6 +23,11 @@ if(GRUBBIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(GRUBBIN_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 if(GRUBBIN_FUZZ)

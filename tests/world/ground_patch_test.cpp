@@ -172,7 +172,7 @@ TEST(GroundPatch, EveryLayerOfAPoolOfAnyShapeIsWholeInsideItsOutline) {
 class ScaleSink final : public QuadSink {
  public:
   void Add(const Sprite& sprite, const Affine& toWorld, Color) override {
-    shown.emplace_back(sprite.GetPicture(), ShownScale(toWorld));
+    shown.emplace_back(sprite.GetPicture().get(), ShownScale(toWorld));
   }
   void AddPart(const Sprite&, Rect, Rect, const Affine&, Color) override { ADD_FAILURE() << "a patch draws no parts"; }
   float Density() const override { return kPixelsPerUnit; }
@@ -201,7 +201,7 @@ TEST(GroundPatch, PreloadsEachPictureForEveryScaleThatItShowsIt) {
       }
       for (const auto& [picture, scales] : range) {
         const auto covers = [&](const Picture::PreloadRequest& request) {
-          return request.picture == picture && request.smallest <= scales.first + 1e-4f &&
+          return request.picture.get() == picture && request.smallest <= scales.first + 1e-4f &&
                  request.largest >= scales.second - 1e-4f;
         };
         EXPECT_TRUE(std::ranges::any_of(asked, covers))

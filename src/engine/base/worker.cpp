@@ -1,15 +1,16 @@
 #include "engine/base/worker.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/problems.h"
+
 namespace grubbin {
 
 Worker::Worker() : thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
-Worker::~Worker() {
-  thread_.request_stop();
-  thread_.join();
-}
+Worker::~Worker() { Stop(); }
 
-void Worker::Add(Order order, std::function<void()> task) {
+void Worker::Add(Order order, Task task) {
   {
     const std::scoped_lock lock(mutex_);
     if (order == Order::First) {
@@ -21,9 +22,26 @@ void Worker::Add(Order order, std::function<void()> task) {
   wake_.notify_one();
 }
 
+void Worker::Stop() {
+  if (!thread_.joinable()) return;
+  thread_.request_stop();
+  thread_.join();
+  const std::scoped_lock lock(mutex_);
+  tasks_.clear();
+}
+
+void Worker::ReportProblems() {
+  std::vector<std::string> problems;
+  {
+    const std::scoped_lock lock(mutex_);
+    problems.swap(problems_);
+  }
+  for (std::string& problem : problems) ReportProblemText(std::move(problem));
+}
+
 void Worker::Run(const std::stop_token& stop) {
   for (;;) {
-    std::function<void()> task;
+    Task task;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, stop, [this] { return !tasks_.empty(); });
@@ -31,8 +49,22 @@ void Worker::Run(const std::stop_token& stop) {
       task = std::move(tasks_.front());
       tasks_.pop_front();
     }
-    task();
+    RunOne(task);
   }
+}
+
+void Worker::RunOne(const Task& task) {
+  std::string problem;
+  try {
+    task(problem);
+  } catch (const std::exception& error) {
+    problem = fmt::format("a task of the thread alongside play failed: {}", error.what());
+  } catch (...) {
+    problem = "a task of the thread alongside play failed";
+  }
+  if (problem.empty()) return;
+  const std::scoped_lock lock(mutex_);
+  problems_.push_back(std::move(problem));
 }
 
 }  // namespace grubbin

@@ -1,5 +1,6 @@
 #include "engine/host/host.h"
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -18,12 +19,14 @@ namespace {
 
 constexpr int kMinimisedPollMilliseconds = 200;
 
-volatile std::sig_atomic_t quitAsked = 0;
+// Set by a signal handler, which may only touch a lock-free atomic.
+std::atomic<bool> quitAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Before SDL starts, which then leaves the signals alone.
 void QuitOnSignals() {
-  quitAsked = 0;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitAsked = 1; });
+  quitAsked = false;
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitAsked = true; });
 }
 
 bool GoesOn(const HostSettings& settings) {
@@ -81,7 +84,7 @@ class WindowedRun {
   void HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) {
-        quitAsked = 1;
+        quitAsked = true;
       } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         window_.PassSizeToScreen();
       } else if (!IsFullscreenKey(event)) {

@@ -19,8 +19,8 @@ struct LoadedFile {
 
 // Both outlive the run, so that the tests of one process parse and measure each drawing once.
 std::unordered_map<std::string, LoadedFile> filesByLocation;
-std::vector<const Picture*> preloadRequests;
-std::vector<const Picture*> interfacePreloadRequests;
+std::vector<std::shared_ptr<const Picture>> preloadRequests;
+std::vector<std::shared_ptr<const Picture>> interfacePreloadRequests;
 bool preloadingForInterface = false;
 std::optional<std::vector<Picture::PreloadRequest>> aheadRequests;
 bool sceneAgain = false;
@@ -62,13 +62,13 @@ void Picture::RestFiles() {
 
 std::vector<Picture::PreloadRequest> Picture::TakePreloadRequests() {
   std::vector<PreloadRequest> requests;
-  for (const Picture* picture : std::exchange(preloadRequests, {})) {
+  for (std::shared_ptr<const Picture>& picture : std::exchange(preloadRequests, {})) {
     const auto [smallest, largest] = *std::exchange(picture->scalesAsked_, std::nullopt);
-    requests.push_back({picture, smallest, largest});
+    requests.push_back({std::move(picture), smallest, largest});
   }
-  for (const Picture* picture : std::exchange(interfacePreloadRequests, {})) {
+  for (std::shared_ptr<const Picture>& picture : std::exchange(interfacePreloadRequests, {})) {
     picture->askedForInterface_ = false;
-    requests.push_back({.picture = picture, .interface = true});
+    requests.push_back({.picture = std::move(picture), .interface = true});
   }
   return requests;
 }
@@ -126,14 +126,19 @@ Rect Picture::Measure() const {
 
 Image Picture::Rasterise(Rect area, int width, int height) const {
   std::string problem;
-  Image image = Rasterise(area, width, height, problem);
+  Image image = RasteriseOn(SvgFile::Thread::Main, area, width, height, problem);
   if (!problem.empty()) ReportProblemText(problem);
   return image;
 }
 
-Image Picture::Rasterise(Rect area, int width, int height, std::string& problem) const {
+Image Picture::RasteriseOnWorker(Rect area, int width, int height, std::string& problem) const {
+  if (hints_.text) throw std::logic_error(Complaint(name_, "text is drawn on the main thread only"));
+  return RasteriseOn(SvgFile::Thread::Worker, area, width, height, problem);
+}
+
+Image Picture::RasteriseOn(SvgFile::Thread thread, Rect area, int width, int height, std::string& problem) const {
   try {
-    if (file_ && area.Size().x > 0 && area.Size().y > 0) return file_->Rasterise(id_, area, width, height);
+    if (file_ && area.Size().x > 0 && area.Size().y > 0) return file_->Rasterise(id_, area, width, height, thread);
   } catch (const std::runtime_error& error) {
     problem = Complaint(name_, error.what());
   }
@@ -147,12 +152,12 @@ void Picture::RestFile() const {
 void Picture::RequestPreload(float scale) const {
   if (!file_) return;
   if (preloadingForInterface) {
-    if (!std::exchange(askedForInterface_, true)) interfacePreloadRequests.push_back(this);
+    if (!std::exchange(askedForInterface_, true)) interfacePreloadRequests.push_back(shared_from_this());
     return;
   }
   if (!scalesAsked_) {
     scalesAsked_.emplace(scale, scale);
-    preloadRequests.push_back(this);
+    preloadRequests.push_back(shared_from_this());
   }
   scalesAsked_->first = std::min(scalesAsked_->first, scale);
   scalesAsked_->second = std::max(scalesAsked_->second, scale);

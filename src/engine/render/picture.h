@@ -14,8 +14,8 @@
 namespace grubbin {
 
 /// What a Sprite stands for: a drawing in an SVG file, or a texture. Drawings are shared and live as long as the
-/// process.
-class Picture {
+/// process. Every picture is made shared, so that what draws from it later may hold it.
+class Picture : public std::enable_shared_from_this<Picture> {
  public:
   /// Throws std::runtime_error with the reason when there is no such drawing.
   static std::shared_ptr<const Picture> Find(std::string_view name);
@@ -23,7 +23,7 @@ class Picture {
   static void RestFiles();
   /// A drawing to be made ready for the scales that it will be shown at.
   struct PreloadRequest {
-    const Picture* picture;
+    std::shared_ptr<const Picture> picture;
     float smallest = 1;
     float largest = 1;
     /// For the interface camera, which shows most pictures upright at its own scale.
@@ -58,14 +58,16 @@ class Picture {
 
   /// A drawing that cannot be measured or rasterised is reported, and comes out empty.
   Image Rasterise(Rect area, int width, int height) const;
-  /// The same on any thread: what is wrong is given back in `problem` for the main thread to report.
-  Image Rasterise(Rect area, int width, int height, std::string& problem) const;
-  /// Frees the parsed form of its file.
+  /// The same on the worker thread, never for a drawing that holds text: what is wrong is given back in `problem` for
+  /// the main thread to report.
+  Image RasteriseOnWorker(Rect area, int width, int height, std::string& problem) const;
+  /// Frees the parsed forms of its file; one in use goes when it is done with.
   void RestFile() const;
   void RequestPreload(float scale = 1) const;
 
  private:
   Rect Measure() const;
+  Image RasteriseOn(SvgFile::Thread thread, Rect area, int width, int height, std::string& problem) const;
   /// Asks again what was taken.
   static void Restore(const PreloadRequest& request);
 

@@ -1,12 +1,11 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
-#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <unordered_set>
-
-#include "engine/base/problems.h"
 
 namespace grubbin {
 namespace {
@@ -52,7 +51,7 @@ std::size_t BytesOf(const GlTexture& texture) {
   return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
 }
 
-bool AnyPicture(const Picture*) { return true; }
+bool AnyPicture(const Picture&) { return true; }
 
 // A picture that the cache rasterises, rather than one that is a texture or shows nothing.
 bool IsDrawing(const Picture& picture) {
@@ -72,6 +71,85 @@ int LevelFor(float scale, float sidePixels) {
 
 }  // namespace
 
+class PictureCache::CopyJob {
+ public:
+  CopyJob(std::shared_ptr<const Picture> picture, Raster raster, bool forPlay)
+      : picture_(std::move(picture)), raster_(raster), forPlay_(forPlay) {}
+
+  /// Wanted by a frame of play, rather than by a coming batch.
+  bool ForPlay() const { return forPlay_; }
+
+  /// On the worker thread, unless it was taken or dropped before it began.
+  void Run(std::string& problem) {
+    {
+      const std::scoped_lock lock(mutex_);
+      if (state_ != State::Queued) return;
+      state_ = State::Running;
+    }
+    std::optional<Image> image;
+    try {
+      image = picture_->RasteriseOnWorker(raster_.area, raster_.pixels.x, raster_.pixels.y, problem);
+    } catch (...) {
+      // Such as running out of memory: the worker reports it, and a batch that wants the copy makes it itself.
+      Finish(std::nullopt);
+      throw;
+    }
+    Finish(std::move(image));
+  }
+
+  /// The copy, waited for while it is being made. None if it had not begun, and then it never will.
+  std::optional<Image> Take() {
+    std::unique_lock lock(mutex_);
+    if (state_ == State::Queued) state_ = State::Dropped;
+    done_.wait(lock, [this] { return state_ != State::Running; });
+    if (state_ != State::Made) return std::nullopt;
+    state_ = State::Dropped;
+    return std::exchange(image_, std::nullopt);
+  }
+
+  /// Never begun, or let go once it is made.
+  void Drop() {
+    std::optional<Image> dropped;
+    const std::scoped_lock lock(mutex_);
+    state_ = State::Dropped;
+    dropped = std::exchange(image_, std::nullopt);
+  }
+
+  bool IsMade() const {
+    const std::scoped_lock lock(mutex_);
+    return state_ == State::Made;
+  }
+
+  /// Of a copy made and not yet taken.
+  std::size_t Bytes() const {
+    const std::scoped_lock lock(mutex_);
+    return image_ ? image_->Pixels().size_bytes() : 0;
+  }
+
+ private:
+  enum class State { Queued, Running, Made, Dropped };
+
+  void Finish(std::optional<Image> image) {
+    {
+      const std::scoped_lock lock(mutex_);
+      // One dropped while it was made is let go.
+      if (state_ == State::Running) {
+        state_ = image ? State::Made : State::Dropped;
+        image_ = std::move(image);
+      }
+    }
+    done_.notify_all();
+  }
+
+  const std::shared_ptr<const Picture> picture_;
+  const Raster raster_;
+  const bool forPlay_;
+  mutable std::mutex mutex_;
+  std::condition_variable done_;
+  State state_ = State::Queued;
+  std::optional<Image> image_;
+};
+
 PictureCache::Usage PictureCache::TotalUsage() {
   Usage usage;
   for (const PictureCache* cache : liveCaches) cache->AddUsage(usage);
@@ -83,7 +161,12 @@ PictureCache::PictureCache(MissingCopies missing)
   liveCaches.push_back(this);
 }
 
-PictureCache::~PictureCache() { std::erase(liveCaches, this); }
+PictureCache::~PictureCache() {
+  std::erase(liveCaches, this);
+  if (!worker_) return;
+  worker_->Stop();
+  worker_->ReportProblems();
+}
 
 void PictureCache::AddUsage(Usage& usage) const {
   usage.pages += static_cast<int>(pages_.size());
@@ -94,12 +177,12 @@ void PictureCache::AddUsage(Usage& usage) const {
     ++usage.drawings;
     usage.drawingBytes += BytesOf(*drawing.ownTexture);
   }
-  for (const auto& [image, upload] : uploads_) {
+  for (const auto& [image, texture] : uploads_) {
     ++usage.uploads;
-    usage.uploadBytes += BytesOf(*upload.texture);
+    usage.uploadBytes += BytesOf(*texture);
   }
-  for (const auto& [key, prepared] : prepared_) {
-    if (const std::size_t bytes = prepared->bytes; bytes > 0) {
+  for (const auto& [key, job] : prepared_) {
+    if (const std::size_t bytes = job->Bytes(); bytes > 0) {
       ++usage.prepared;
       usage.preparedBytes += bytes;
     }
@@ -122,23 +205,25 @@ void PictureCache::BeginFrame(float screenDensity) {
     DropPrepared(AnyPicture);
     if (!askedAhead_.empty()) PrepareAhead(std::vector(askedAhead_));
   }
-  std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+  std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+  if (worker_) worker_->ReportProblems();
 }
 
-std::optional<PictureCache::Placement> PictureCache::Place(const Picture& picture, float scale, Grid grid) {
-  const Rect bounds = picture.Bounds();
+std::optional<PictureCache::Placement> PictureCache::Place(const std::shared_ptr<const Picture>& picture, float scale,
+                                                           Grid grid) {
+  const Rect bounds = picture->Bounds();
   const Vec2 size = bounds.Size();
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
-  if (picture.GetTexture()) return PlaceTexture(picture.GetTexture(), bounds);
+  if (picture->GetTexture()) return PlaceTexture(picture->GetTexture(), bounds);
 
   return PlaceDrawing(KeyOf(picture, scale, grid));
 }
 
 PictureCache::Placement PictureCache::PlaceDrawing(Key key) {
-  const auto [picture, level, placedOn] = key;
+  const Grid placedOn = std::get<Grid>(key);
   // A square of one colour looks the same from a copy of any size, so the ordinary one serves at every scale.
   for (const Grid plainGrid : {Grid::Free, Grid::Pixels}) {
-    const auto plain = drawings_.find({picture, 0, plainGrid});
+    const auto plain = drawings_.find({std::get<0>(key), 0, plainGrid});
     if (plain != drawings_.end() && plain->second.uniform) key = plain->first;
   }
   auto found = drawings_.find(key);
@@ -169,8 +254,7 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   // A copy asked for both by the world and by the interface is packed once, leaving no gap on its shelf.
   std::set<Key> added;
   for (std::size_t i = 0; i < requests.size(); ++i) {
-    const Picture& picture = *requests[i].picture;
-    if (!IsDrawing(picture)) {
+    if (!IsDrawing(*requests[i].picture)) {
       order.push_back({0, i});
       continue;
     }
@@ -191,7 +275,7 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
     if (entry.key) {
       PlaceDrawing(*entry.key);
     } else {
-      Place(*requests[entry.index].picture, 1);
+      Place(requests[entry.index].picture, 1);
     }
   }
   sortedBatch_ = false;
@@ -199,12 +283,12 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
 }
 
 std::vector<PictureCache::Key> PictureCache::CopiesAskedBy(const Picture::PreloadRequest& request) const {
-  const Picture& picture = *request.picture;
+  const std::shared_ptr<const Picture>& picture = request.picture;
   if (request.interface) return {KeyOf(picture, 1, Grid::Pixels)};
   // Every copy that a scale in the range asked for would be shown from.
   std::vector<Key> copies;
-  for (int level = LevelOf(picture, request.smallest); level <= LevelOf(picture, request.largest); ++level) {
-    copies.push_back({&picture, level, Grid::Free});
+  for (int level = LevelOf(*picture, request.smallest); level <= LevelOf(*picture, request.largest); ++level) {
+    copies.push_back({picture, level, Grid::Free});
   }
   return copies;
 }
@@ -214,25 +298,24 @@ int PictureCache::LevelOf(const Picture& picture, float scale) const {
   return LevelFor(scale, std::max(size.x, size.y) * density_ * picture.Hints().density);
 }
 
-PictureCache::Key PictureCache::KeyOf(const Picture& picture, float scale, Grid grid) const {
+PictureCache::Key PictureCache::KeyOf(const std::shared_ptr<const Picture>& picture, float scale, Grid grid) const {
   // Coarse soft things and what turns or grows keep the finer copy, as does anything shown much smaller or larger.
-  const SvgFile::Hints& hints = picture.Hints();
+  const SvgFile::Hints& hints = picture->Hints();
   if (grid == Grid::Pixels && !hints.turns && hints.density >= 1 && scale >= kSmallestPlainScale &&
       scale <= kLargestPixelsScale) {
-    return {&picture, 0, Grid::Pixels};
+    return {picture, 0, Grid::Pixels};
   }
-  return {&picture, LevelOf(picture, scale), Grid::Free};
+  return {picture, LevelOf(*picture, scale), Grid::Free};
 }
 
 PictureCache::Placement PictureCache::PlaceTexture(const Texture& texture, Rect bounds) {
-  // The weak pointer keeps the address from being reused while the entry lives.
-  Upload& upload = uploads_[texture.Pixels().get()];
-  if (!upload.texture) upload = {texture.Pixels(), std::make_unique<GlTexture>(*texture.Pixels(), texture.Filter())};
-  return {upload.texture->Id(), bounds, {Vec2(0), Vec2(1)}};
+  std::unique_ptr<GlTexture>& upload = uploads_[texture.Pixels()];
+  if (!upload) upload = std::make_unique<GlTexture>(*texture.Pixels(), texture.Filter());
+  return {upload->Id(), bounds, {Vec2(0), Vec2(1)}};
 }
 
 PictureCache::Raster PictureCache::RasterOf(const Key& key) const {
-  const auto [picture, level, grid] = key;
+  const auto& [picture, level, grid] = key;
   Rect area = picture->Bounds();
   const Vec2 size = area.Size();
   const float base = grid == Grid::Pixels ? pixelDensity_ : density_;
@@ -270,26 +353,24 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
 
 Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
   if (const auto found = prepared_.extract(key)) {
-    Prepared& prepared = *found.mapped();
     // Waits at most for the one copy that the thread is making.
-    if (prepared.begun.exchange(true)) {
-      Prepared::Made made = prepared.made.get();
-      if (!made.problem.empty()) ReportProblemText(made.problem);
-      return std::move(made.image);
+    if (std::optional<Image> made = found.mapped()->Take()) {
+      worker_->ReportProblems();
+      return std::move(*made);
     }
   }
-  return std::get<const Picture*>(key)->Rasterise(raster.area, raster.pixels.x, raster.pixels.y);
+  return std::get<0>(key)->Rasterise(raster.area, raster.pixels.x, raster.pixels.y);
 }
 
 void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requests) {
   DropPrepared(AnyPicture, false);
   askedAhead_ = requests;
   if (requests.empty()) return;
-  std::vector<const Picture*> pictures;
+  std::vector<std::shared_ptr<const Picture>> pictures;
   for (const Picture::PreloadRequest& request : requests) {
-    const Picture& picture = *request.picture;
-    if (!IsDrawing(picture)) continue;
-    pictures.push_back(&picture);
+    // A drawing with text is made by the batch, on the main thread.
+    if (!IsDrawing(*request.picture) || request.picture->Hints().text) continue;
+    pictures.push_back(request.picture);
     for (const Key& key : CopiesAskedBy(request)) {
       // What there is already stays for a batch that asks for it again.
       if (drawings_.contains(key) || prepared_.contains(key)) continue;
@@ -298,42 +379,21 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
   }
   // Their parsed forms are large, and the batch will not need them.
   if (worker_)
-    worker_->Add([pictures = std::move(pictures)] {
-      for (const Picture* picture : pictures) picture->RestFile();
+    worker_->Add([pictures = std::move(pictures)](std::string&) {
+      for (const std::shared_ptr<const Picture>& picture : pictures) picture->RestFile();
     });
 }
 
 void PictureCache::PrepareCopy(const Key& key, bool forPlay) {
   if (!worker_) worker_ = std::make_unique<Worker>();
-  const auto prepared = std::make_shared<Prepared>();
-  prepared->forPlay = forPlay;
-  prepared_.emplace(key, prepared);
+  const auto job = std::make_shared<CopyJob>(std::get<0>(key), RasterOf(key), forPlay);
+  prepared_.emplace(key, job);
   worker_->Add(forPlay ? Worker::Order::First : Worker::Order::Last,
-               [prepared, &picture = *std::get<const Picture*>(key), raster = RasterOf(key)] {
-                 prepared->Make(picture, raster);
-               });
-}
-
-void PictureCache::Prepared::Make(const Picture& picture, const Raster& raster) {
-  if (begun.exchange(true)) return;
-  try {
-    Made copy;
-    copy.image = picture.Rasterise(raster.area, raster.pixels.x, raster.pixels.y, copy.problem);
-    const std::size_t size = copy.image.Pixels().size_bytes();
-    promise.set_value(std::move(copy));
-    bytes = size;
-  } catch (...) {
-    // Such as running out of memory, which the main thread meets when it takes the copy.
-    promise.set_exception(std::current_exception());
-  }
-}
-
-bool PictureCache::Prepared::IsMade() const {
-  return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+               [job](std::string& problem) { job->Run(problem); });
 }
 
 std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key& key) {
-  if (missing_ != MissingCopies::MadeAlongside || sortedBatch_) return std::nullopt;
+  if (missing_ != MissingCopies::MadeAlongside || sortedBatch_ || std::get<0>(key)->Hints().text) return std::nullopt;
   const auto prepared = prepared_.find(key);
   if (prepared != prepared_.end() && prepared->second->IsMade()) return std::nullopt;
   const Drawing* nearest = NearestCopy(key);
@@ -344,11 +404,11 @@ std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key&
 
 const PictureCache::Drawing* PictureCache::NearestCopy(const Key& key) const {
   // The copies of a picture lie together in the map, by level.
-  const auto [picture, level, grid] = key;
+  const auto& [picture, level, grid] = key;
   const Drawing* nearest = nullptr;
   int nearestDistance = std::numeric_limits<int>::max();
   for (auto copy = drawings_.lower_bound({picture, std::numeric_limits<int>::min(), Grid::Free});
-       copy != drawings_.end() && std::get<const Picture*>(copy->first) == picture; ++copy) {
+       copy != drawings_.end() && std::get<0>(copy->first) == picture; ++copy) {
     if (const int distance = std::abs(std::get<int>(copy->first) - level); distance < nearestDistance) {
       nearest = &copy->second;
       nearestDistance = distance;
@@ -357,11 +417,10 @@ const PictureCache::Drawing* PictureCache::NearestCopy(const Key& key) const {
   return nearest;
 }
 
-void PictureCache::DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay) {
+void PictureCache::DropPrepared(const std::function<bool(const Picture&)>& which, bool alsoForPlay) {
   std::erase_if(prepared_, [&](const auto& entry) {
-    if ((entry.second->forPlay && !alsoForPlay) || !which(std::get<const Picture*>(entry.first))) return false;
-    // One that has not begun is skipped by the thread.
-    entry.second->begun = true;
+    if ((entry.second->ForPlay() && !alsoForPlay) || !which(*std::get<0>(entry.first))) return false;
+    entry.second->Drop();
     return true;
   });
 }
@@ -429,8 +488,9 @@ int PictureCache::RowsForRestOfBatch() const {
 }
 
 void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas) {
+  // They live while `next` does.
   std::unordered_set<const Picture*> asked;
-  for (const Picture::PreloadRequest& request : next) asked.insert(request.picture);
+  for (const Picture::PreloadRequest& request : next) asked.insert(request.picture.get());
   if (atlas == Atlas::Drop) {
     // A scene's pictures take a page of their own, so the next scene's would share none of it.
     DropAtlas();
@@ -439,17 +499,16 @@ void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& nex
     DropPages([&](const GlTexture& page) { return !kept.contains(page.Id()); });
   }
   std::erase_if(drawings_, [&](const auto& entry) {
-    return entry.second.ownTexture && !asked.contains(std::get<const Picture*>(entry.first));
+    return entry.second.ownTexture && !asked.contains(std::get<0>(entry.first).get());
   });
-  DropPrepared([&](const Picture* picture) { return !asked.contains(picture); });
+  DropPrepared([&](const Picture& picture) { return !asked.contains(&picture); });
   askedAhead_.clear();
 }
 
 std::unordered_set<unsigned> PictureCache::PagesHolding(const std::unordered_set<const Picture*>& pictures) const {
   std::unordered_set<unsigned> pages;
   for (const auto& [key, drawing] : drawings_) {
-    if (!drawing.ownTexture && pictures.contains(std::get<const Picture*>(key)))
-      pages.insert(drawing.placement.texture);
+    if (!drawing.ownTexture && pictures.contains(std::get<0>(key).get())) pages.insert(drawing.placement.texture);
   }
   return pages;
 }

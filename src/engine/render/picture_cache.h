@@ -1,13 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -79,7 +76,7 @@ class PictureCache {
   float Density() const { return density_; }
 
   /// None for a picture with nothing in it.
-  std::optional<Placement> Place(const Picture& picture, float scale, Grid grid = Grid::Free);
+  std::optional<Placement> Place(const std::shared_ptr<const Picture>& picture, float scale, Grid grid = Grid::Free);
   /// Places pictures for the scales asked, the tallest first, which packs them tighter than one by one; those for the
   /// interface as `Pixels` where they may be. They share as few pages as they fit on, so that drawing them seldom
   /// changes texture.
@@ -96,7 +93,8 @@ class PictureCache {
   void ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas = Atlas::Drop);
   /// Rasterises the copies that these requests stand for on a thread of its own, for a later `Preload` to take, so that
   /// no frame waits for them. What was asked before and is not yet taken is dropped, but for copies that play waits
-  /// for. A batch that wants a copy before it is made makes it at once, unless the thread has begun it.
+  /// for. A batch that wants a copy before it is made makes it at once, unless the thread has begun it. A drawing that
+  /// holds text is left to the batch, on the main thread.
   void PrepareAhead(const std::vector<Picture::PreloadRequest>& requests);
 
  private:
@@ -105,10 +103,6 @@ class PictureCache {
     std::unique_ptr<GlTexture> ownTexture;
     /// Every pixel of one colour.
     bool uniform = false;
-  };
-  struct Upload {
-    std::weak_ptr<const Image> source;
-    std::unique_ptr<GlTexture> texture;
   };
   struct Page {
     std::unique_ptr<GlTexture> texture;
@@ -127,47 +121,30 @@ class PictureCache {
     Rect area;
     Vec2i pixels;
   };
-  /// A copy being made ahead.
-  struct Prepared {
-    struct Made {
-      Image image;
-      std::string problem;
-    };
-    /// Set by whichever begins it first, the thread or the cache; the cache also sets it on a copy it drops.
-    std::atomic<bool> begun = false;
-    std::promise<Made> promise;
-    std::future<Made> made = promise.get_future();
-    /// Set once it can be taken.
-    std::atomic<std::size_t> bytes = 0;
-    /// Wanted by a frame of play, rather than by a coming batch.
-    bool forPlay = false;
-
-    /// On the thread, unless the cache has begun or dropped it.
-    void Make(const Picture& picture, const Raster& raster);
-    bool IsMade() const;
-  };
+  /// A copy made on the worker thread, which holds what it reads; its state is behind a lock of its own.
+  class CopyJob;
 
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
-  using Key = std::tuple<const Picture*, int, Grid>;
+  using Key = std::tuple<std::shared_ptr<const Picture>, int, Grid>;
 
   Placement PlaceTexture(const Texture& texture, Rect bounds);
   Placement PlaceDrawing(Key key);
   /// The copies that a preload request stands for.
   std::vector<Key> CopiesAskedBy(const Picture::PreloadRequest& request) const;
   int LevelOf(const Picture& picture, float scale) const;
-  Key KeyOf(const Picture& picture, float scale, Grid grid) const;
+  Key KeyOf(const std::shared_ptr<const Picture>& picture, float scale, Grid grid) const;
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
   Image ImageOf(const Key& key, const Raster& raster);
   /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch.
   void PrepareCopy(const Key& key, bool forPlay);
   /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
-  /// copy is made already, or there is no other.
+  /// copy is made already, there is no other, or the drawing holds text.
   std::optional<Placement> StandInWhileMade(const Key& key);
   /// Of the same picture, the copy nearest in level; none if it has no copy.
   const Drawing* NearestCopy(const Key& key) const;
   /// Those of play stay if `alsoForPlay` is false.
-  void DropPrepared(const std::function<bool(const Picture*)>& which, bool alsoForPlay = true);
+  void DropPrepared(const std::function<bool(const Picture&)>& which, bool alsoForPlay = true);
   Shelf& ShelfFor(int width, int height);
   /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
   static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);
@@ -185,7 +162,8 @@ class PictureCache {
   /// The screen's own, taken whenever `density_` changes.
   float pixelDensity_ = 0;
   std::map<Key, Drawing> drawings_;
-  std::unordered_map<const Image*, Upload> uploads_;
+  /// By their images, which the weak pointers name even once they are gone.
+  std::map<std::weak_ptr<const Image>, std::unique_ptr<GlTexture>, std::owner_less<>> uploads_;
   std::vector<Page> pages_;
   std::vector<Shelf> shelves_;
   std::size_t newestShelf_ = 0;
@@ -193,10 +171,10 @@ class PictureCache {
   /// The sizes with their rims of a sorted batch's pictures that are still to go into the atlas, and the one placed.
   std::vector<Vec2i> batch_;
   std::size_t batchNext_ = 0;
-  std::map<Key, std::shared_ptr<Prepared>> prepared_;
+  std::map<Key, std::shared_ptr<CopyJob>> prepared_;
   /// What was last asked to be made ahead, until a batch comes, so that it is asked again at another density.
   std::vector<Picture::PreloadRequest> askedAhead_;
-  /// Made when first needed, and last, so that it stops first; its tasks hold what they read.
+  /// Made when first needed; its tasks hold what they read.
   std::unique_ptr<Worker> worker_;
 };
 

@@ -58,7 +58,7 @@ std::optional<PictureCache::Placement> QuadList::Place(const Sprite& sprite, con
   if (!sprite || tint.a <= 0 || !(glm::length(toWorld.x) * glm::length(toWorld.y) > 0)) return std::nullopt;
   const bool onPixels = pixelsPerUnit_ && renderer_->ShowsStill() && PictureCache::MayLieOnPixels(toWorld);
   const auto grid = onPixels ? PictureCache::Grid::Pixels : PictureCache::Grid::Free;
-  return pictures_.Place(*sprite.GetPicture(), ShownScale(toWorld) * zoom_, grid);
+  return pictures_.Place(sprite.GetPicture(), ShownScale(toWorld) * zoom_, grid);
 }
 
 // A copy at the screen's own density is only as sharp as the world's finer one where its texels meet the pixels.

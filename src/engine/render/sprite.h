@@ -49,7 +49,7 @@ class Sprite {
   Image Rasterise(int width, int height) const;
 
   /// For the drawing code; null for no picture.
-  const Picture* GetPicture() const { return picture_.get(); }
+  const std::shared_ptr<const Picture>& GetPicture() const { return picture_; }
 
  private:
   std::shared_ptr<const Picture> picture_;

@@ -2,11 +2,14 @@
 
 #include <librsvg/rsvg.h>
 
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <map>
 #include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/render/sprite.h"
 
@@ -124,15 +127,23 @@ class Fragment {
   std::string text_;
 };
 
+using Handle = std::unique_ptr<RsvgHandle, Freed<g_object_unref>>;
+
+// The parsed drawing of one thread. A handle is moved by a stylesheet for each rasterisation, so only one may use it at
+// a time; a rest asked for while it is in use is done by the user as it lets go.
+struct Reader {
+  std::mutex lock;
+  Handle handle;
+  std::atomic<bool> restAsked = false;
+};
+
 }  // namespace
 
 struct SvgFile::Document {
   pugi::xml_document xml;
   std::unordered_map<std::string, pugi::xml_node> elements;
   std::optional<Rect> viewBox;
-  std::unique_ptr<RsvgHandle, Freed<g_object_unref>> handle;
-  /// For the handle, which is made, moved and drawn with on whichever thread asks.
-  std::mutex handleLock;
+  std::array<Reader, 2> readers;
 
   void Load(const std::filesystem::path& file, const Document* palette, int depth) {
     if (const pugi::xml_parse_result result = xml.load_file(file.c_str()); !result) {
@@ -215,28 +226,62 @@ struct SvgFile::Document {
     while (const pugi::xml_node child = canvas.next_sibling()) canvas.append_move(child);
   }
 
-  // librsvg cuts whatever has an opacity, a mask or a filter to the viewport, and half of a drawing lies at negative
-  // coordinates. So the drawing is moved into the viewport, where Cairo's transform would move the viewport with it.
-  RsvgHandle* HandleMovedBy(Vec2 scale, Vec2 shift) {
+  // Whether an element, or anything that it refers to, holds text.
+  bool HoldsText(pugi::xml_node root, std::unordered_set<std::string>& seen) const {
+    bool text = false;
+    VisitElements(root, [&](pugi::xml_node element) { text = text || std::string_view(element.name()) == "text"; });
+    if (text) return true;
+    for (const std::string& id : ReferencesIn(root)) {
+      const auto found = elements.find(id);
+      if (found != elements.end() && seen.insert(id).second && HoldsText(found->second, seen)) return true;
+    }
+    return false;
+  }
+
+  // Runs `draw` with the thread's handle, moved into the viewport. librsvg cuts whatever has an opacity, a mask or a
+  // filter to the viewport, and half of a drawing lies at negative coordinates; Cairo's transform would move the
+  // viewport with the drawing.
+  template <class Draw>
+  auto WithHandleMovedBy(Thread thread, Vec2 scale, Vec2 shift, const Draw& draw) {
+    Reader& reader = readers[static_cast<std::size_t>(thread)];
+    struct Release {
+      Reader& reader;
+      ~Release() {
+        reader.lock.unlock();
+        if (reader.restAsked) RestSoon(reader);
+      }
+    };
+    reader.lock.lock();
+    const Release release{reader};
+    RsvgHandle* handle = HandleOf(reader);
     const std::string style =
         fmt::format("#{} {{transform: matrix({}, 0, 0, {}, {}, {})}}", kCanvasId, scale.x, scale.y, shift.x, shift.y);
     GError* error = nullptr;
     const bool styled =
-        rsvg_handle_set_stylesheet(Handle(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
+        rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
     Check(styled, error);
-    return Handle();
+    return draw(handle);
   }
 
-  RsvgHandle* Handle() {
-    if (!handle) {
+  RsvgHandle* HandleOf(Reader& reader) const {
+    if (!reader.handle) {
       std::ostringstream stream;
       xml.save(stream, "", pugi::format_raw);
       const std::string text = std::move(stream).str();
       GError* error = nullptr;
-      handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-      Check(handle != nullptr, error);
+      reader.handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+      Check(reader.handle != nullptr, error);
     }
-    return handle.get();
+    return reader.handle.get();
+  }
+
+  // Never waits: a reader in use lets its handle go as it is done with it. The handle is freed outside the lock.
+  static void RestSoon(Reader& reader) {
+    reader.restAsked = true;
+    if (!reader.lock.try_lock()) return;
+    Handle rested;
+    if (reader.restAsked.exchange(false)) rested = std::move(reader.handle);
+    reader.lock.unlock();
   }
 };
 
@@ -261,39 +306,41 @@ SvgFile::Hints SvgFile::HintsOf(const std::string& id) const {
   ReadBorder(element.attribute("data-border"), hints);
   hints.density = ReadDensity(element.attribute("data-density"));
   hints.turns = element.attribute("data-turns").as_bool();
+  std::unordered_set<std::string> seen;
+  hints.text = document_->HoldsText(element, seen);
   return hints;
 }
 
 std::optional<Rect> SvgFile::InkOf(const std::string& id) const {
   RsvgRectangle ink{};
-  GError* error = nullptr;
-  const std::scoped_lock lock(document_->handleLock);
-  RsvgHandle* handle = document_->HandleMovedBy(Vec2(1), Vec2(0));
-  const bool measured =
-      rsvg_handle_get_geometry_for_layer(handle, Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
-  Check(measured, error);
+  document_->WithHandleMovedBy(Thread::Main, Vec2(1), Vec2(0), [&](RsvgHandle* handle) {
+    GError* error = nullptr;
+    const bool measured =
+        rsvg_handle_get_geometry_for_layer(handle, Fragment(id).Get(), &kViewport, &ink, nullptr, &error);
+    Check(measured, error);
+  });
   if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
   return ToUnits(ink.x, ink.y, ink.width, ink.height);
 }
 
-Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height) const {
+Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height, Thread thread) const {
   const Vec2 pixelsPerUnit = Vec2(width, height) / area.Size();
-  const std::scoped_lock lock(document_->handleLock);
-  RsvgHandle* handle =
-      document_->HandleMovedBy(pixelsPerUnit / kArtPixelsPerUnit, Vec2(-area.min.x, area.max.y) * pixelsPerUnit);
   const RsvgRectangle viewport = {0, 0, static_cast<double>(width), static_cast<double>(height)};
   Image image(width, height);
-  image.DrawWithCairo([&](cairo_t* cairo) {
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_layer(handle, cairo, Fragment(id).Get(), &viewport, &error);
-    Check(drawn, error);
-  });
+  document_->WithHandleMovedBy(thread, pixelsPerUnit / kArtPixelsPerUnit, Vec2(-area.min.x, area.max.y) * pixelsPerUnit,
+                               [&](RsvgHandle* handle) {
+                                 image.DrawWithCairo([&](cairo_t* cairo) {
+                                   GError* error = nullptr;
+                                   const bool drawn =
+                                       rsvg_handle_render_layer(handle, cairo, Fragment(id).Get(), &viewport, &error);
+                                   Check(drawn, error);
+                                 });
+                               });
   return image;
 }
 
 void SvgFile::Rest() const {
-  const std::scoped_lock lock(document_->handleLock);
-  document_->handle.reset();
+  for (Reader& reader : document_->readers) Document::RestSoon(reader);
 }
 
 }  // namespace grubbin

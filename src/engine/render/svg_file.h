@@ -11,9 +11,12 @@
 namespace grubbin {
 
 /// One SVG document. Lengths that it gives and takes are in world units with y up. The id "" means the whole file.
-/// Once made, it may be measured, rasterised and rested from any thread.
+/// Once made, it is measured on the main thread and rasterised on either, each with a parsed form of its own, so that
+/// neither waits for the other; it may be rested from either without waiting.
 class SvgFile {
  public:
+  enum class Thread { Main, Worker };
+
   /// What an element says about itself in its data-* attributes.
   struct Hints {
     std::optional<Rect> frame;
@@ -22,6 +25,9 @@ class SvgFile {
     float density = 1;
     /// Turned or enlarged on the interface, where most pictures stand still at their own size.
     bool turns = false;
+    /// Holds `<text>`, itself or in what it shows. The text library's font code takes its locks in an order of its
+    /// own on each thread, so text is only drawn on the main thread.
+    bool text = false;
   };
 
   /// Whatever the file refers to and does not define is taken from the palette.
@@ -33,9 +39,9 @@ class SvgFile {
   Hints HintsOf(const std::string& id) const;
   /// The extent of what the element paints; none when it paints nothing.
   std::optional<Rect> InkOf(const std::string& id) const;
-  Image Rasterise(const std::string& id, Rect area, int width, int height) const;
+  Image Rasterise(const std::string& id, Rect area, int width, int height, Thread thread = Thread::Main) const;
 
-  /// Frees the parsed drawing, which is made again when needed.
+  /// Frees the parsed drawings, which are made again when needed; one in use goes when it is done with.
   void Rest() const;
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/base/scoped_value.h"
 #include "engine/base/strings.h"
 #include "engine/base/worker.h"
+#include "support/test_engine.h"
 
 namespace grubbin {
 namespace {
@@ -56,22 +57,36 @@ TEST(Worker, RunsTasksInTheirOrderOnAThreadOfItsOwn) {
   Worker worker;
   std::vector<std::thread::id> ranOn;
   std::promise<void> done;
-  for (int i = 0; i < 3; ++i) worker.Add([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+  for (int i = 0; i < 3; ++i) worker.Add([&ranOn](std::string&) { ranOn.push_back(std::this_thread::get_id()); });
   // Held up until all are added, so that the one put first runs before those added earlier.
   std::promise<void> added;
-  worker.Add([held = added.get_future().share()] { held.wait(); });
+  worker.Add([held = added.get_future().share()](std::string&) { held.wait(); });
   std::vector<int> order;
-  worker.Add([&order] { order.push_back(1); });
-  worker.Add([&order, &done] {
+  worker.Add([&order](std::string&) { order.push_back(1); });
+  worker.Add([&order, &done](std::string&) {
     order.push_back(2);
     done.set_value();
   });
-  worker.Add(Worker::Order::First, [&order] { order.push_back(0); });
+  worker.Add(Worker::Order::First, [&order](std::string&) { order.push_back(0); });
   added.set_value();
   done.get_future().wait();
   EXPECT_THAT(order, ElementsAre(0, 1, 2));
   ASSERT_EQ(ranOn.size(), 3u);
   EXPECT_NE(ranOn[0], std::this_thread::get_id());
+}
+
+// What a task finds wrong, or throws, is reported on the main thread, and the tasks after it still run.
+TEST(Worker, ReportsWhatItsTasksFindWrongOrThrowOnTheMainThread) {
+  Worker worker;
+  worker.Add([](std::string& problem) { problem = "a drawing is broken"; });
+  worker.Add([](std::string&) { throw std::runtime_error("out of pixels"); });
+  std::promise<void> done;
+  worker.Add([&done](std::string&) { done.set_value(); });
+  done.get_future().wait();
+  worker.Stop();
+  worker.ReportProblems();
+  ExpectProblem("a drawing is broken");
+  ExpectProblem("out of pixels");
 }
 
 TEST(Color, HexRoundTrips) {

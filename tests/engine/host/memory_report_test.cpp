@@ -11,9 +11,9 @@
 namespace grubbin {
 namespace {
 
-// The address sanitizer brings an allocator of its own, of which malloc's own figures know nothing.
+// The address and thread sanitizers bring allocators of their own, of which malloc's own figures know nothing.
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define GRUBBIN_OWN_ALLOCATOR
 #endif
 #endif

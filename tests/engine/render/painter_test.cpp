@@ -283,7 +283,7 @@ TEST_F(Painting, APhotographOfAWindowWaitsForItsCopies) {
 
 // Asked for by a scene that is left before a frame is drawn, the next part's pictures are not made for the next scene.
 TEST_F(Painting, WhatIsAskedAheadGoesWithTheSceneThatAskedForIt) {
-  Picture::PrepareAhead({{Picture::Find("test#green").get()}});
+  Picture::PrepareAhead({{Picture::Find("test#green")}});
   engine_.LoadScene("empty");
   EXPECT_FALSE(Picture::TakeAheadRequests());
 }

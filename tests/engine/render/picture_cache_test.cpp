@@ -100,7 +100,7 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
   std::vector<std::shared_ptr<const Picture>> pictures;
   std::vector<Picture::PreloadRequest> asked;
   for (int i = 0; i < kPictures; ++i)
-    asked.push_back({pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))).get(), 1, 1});
+    asked.push_back({pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i))), 1, 1});
   cache.Preload(asked);
 
   struct Placed {
@@ -112,7 +112,7 @@ TEST(PictureCache, PreloadedPicturesShareFewPagesAndNeverOverlap) {
   std::map<unsigned, int> pageHeights;
   double area = 0;
   for (int i = 0; const Size size : Sizes()) {
-    const auto placement = cache.Place(*pictures[i++], 1);
+    const auto placement = cache.Place(pictures[i++], 1);
     ASSERT_TRUE(placement);
     const int pageHeight = static_cast<int>(std::round(size.height / placement->uv.Size().y));
     EXPECT_EQ(pageHeights.try_emplace(placement->texture, pageHeight).first->second, pageHeight);
@@ -164,7 +164,7 @@ TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhe
     const double texels = (size.width * scale + 2) * (size.height * scale + 2);
     if (area + texels > roomOnAPage) break;
     area += texels;
-    const Picture* picture = pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i++))).get();
+    const auto& picture = pictures.emplace_back(Picture::Find(fmt::format("sizes#r{}", i++)));
     asked.push_back({picture, 1, scale});
   }
   ASSERT_GT(area, 0.5 * kPageWidth * kPageWidth) << "more than the rows that every driver takes";
@@ -174,7 +174,7 @@ TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhe
   std::set<unsigned> textures;
   for (const Picture::PreloadRequest& request : asked) {
     for (const float scale : {request.smallest, request.largest}) {
-      const auto placement = cache.Place(*request.picture, scale);
+      const auto placement = cache.Place(request.picture, scale);
       ASSERT_TRUE(placement);
       textures.insert(placement->texture);
     }
@@ -182,8 +182,8 @@ TEST(PictureCache, PicturesPreloadedTogetherShareOnePageWithTheirLargerCopiesWhe
   EXPECT_EQ(textures.size(), 1u);
   // Nothing was rasterised as it was first drawn.
   EXPECT_EQ(PictureCache::TotalUsage().pages, before);
-  const auto plain = cache.Place(*asked[1].picture, 1);
-  const auto larger = cache.Place(*asked[1].picture, asked[1].largest);
+  const auto plain = cache.Place(asked[1].picture, 1);
+  const auto larger = cache.Place(asked[1].picture, asked[1].largest);
   EXPECT_NEAR(larger->uv.Size().x, plain->uv.Size().x * kLarger, 2.0f / kPageWidth);
 }
 
@@ -193,7 +193,7 @@ TEST(PictureCache, APictureByItselfTakesAPageAsHighAsItNeedsInSteps) {
 
   // 8 + 8 * 61 % 490 = 496 rows and a rim of two: the next step is 512.
   const auto picture = Picture::Find("sizes#r8");
-  const auto placement = cache.Place(*picture, 1);
+  const auto placement = cache.Place(picture, 1);
   ASSERT_TRUE(placement);
   EXPECT_EQ(PictureCache::TotalUsage().pageBytes, std::size_t{kPageWidth} * 512 * kBytesPerTexel);
   EXPECT_NEAR(placement->uv.Size().y, 496 / 512.0f, 1e-6f);
@@ -213,9 +213,9 @@ TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensD
   };
 
   // A preloaded copy serves; the texels meet the pixels across the whole quad.
-  cache.Preload({{.picture = still.get(), .interface = true}});
+  cache.Preload({{.picture = still, .interface = true}});
   const std::size_t filled = PictureCache::TotalUsage().filledBytes;
-  const auto onPixels = cache.Place(*still, 1, Pixels);
+  const auto onPixels = cache.Place(still, 1, Pixels);
   ASSERT_TRUE(onPixels);
   EXPECT_EQ(PictureCache::TotalUsage().filledBytes, filled);
   EXPECT_EQ(onPixels->grid, Pixels);
@@ -224,7 +224,7 @@ TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensD
   EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-3f);
   EXPECT_NEAR(texelsAUnit(*onPixels), kScreenDensity, 1e-2f);
   // The world's copy has half as many texels again.
-  EXPECT_NEAR(texelsAUnit(*cache.Place(*still, 1)), kScreenDensity * 1.5f, 1e-2f);
+  EXPECT_NEAR(texelsAUnit(*cache.Place(still, 1)), kScreenDensity * 1.5f, 1e-2f);
 
   struct Case {
     const char* name;
@@ -234,8 +234,8 @@ TEST(PictureCache, OnlyPicturesUprightAtTheirOwnSizeOnTheInterfaceGetTheScreensD
        {Case{"hints#still", 1.2f}, Case{"hints#still", 0.4f}, Case{"hints#turning", 1}, Case{"hints#soft", 1}}) {
     SCOPED_TRACE(fmt::format("{} at {}", name, scale));
     const auto picture = Picture::Find(name);
-    const auto asked = cache.Place(*picture, scale, Pixels);
-    const auto free = cache.Place(*picture, scale, Free);
+    const auto asked = cache.Place(picture, scale, Pixels);
+    const auto free = cache.Place(picture, scale, Free);
     ASSERT_TRUE(asked && free);
     EXPECT_EQ(asked->grid, Free);
     EXPECT_EQ(asked->texture, free->texture);
@@ -260,14 +260,14 @@ TEST(PictureCache, AtASceneChangeOnlyTheLargeDrawingsThatTheNextSceneAsksForStay
   PictureCache& cache = cached.cache;
   const auto kept = Picture::Find("large#kept");
   const auto dropped = Picture::Find("large#dropped");
-  for (const float scale : {1.0f, 2.0f}) ASSERT_TRUE(cache.Place(*kept, scale));
-  ASSERT_TRUE(cache.Place(*dropped, 1));
+  for (const float scale : {1.0f, 2.0f}) ASSERT_TRUE(cache.Place(kept, scale));
+  ASSERT_TRUE(cache.Place(dropped, 1));
   ASSERT_EQ(PictureCache::TotalUsage().drawings, 3);
-  const unsigned keptTexture = cache.Place(*kept, 2)->texture;
+  const unsigned keptTexture = cache.Place(kept, 2)->texture;
 
-  cache.ReleaseUnused({{.picture = kept.get()}});
+  cache.ReleaseUnused({{.picture = kept}});
   EXPECT_EQ(PictureCache::TotalUsage().drawings, 2);
-  EXPECT_EQ(cache.Place(*kept, 2)->texture, keptTexture);
+  EXPECT_EQ(cache.Place(kept, 2)->texture, keptTexture);
   cache.ReleaseUnused({});
   EXPECT_EQ(PictureCache::TotalUsage().drawings, 0);
 }
@@ -279,11 +279,11 @@ TEST(PictureCache, CopiesMadeAheadAreTakenByTheBatchAsIfMadeInIt) {
   PictureCache& cache = parts.cache;
   const auto& [large, small, other] = std::tie(parts.large, parts.small, parts.other);
   // The large one at two levels, and the small one.
-  const std::vector<Picture::PreloadRequest> batch{{large.get(), 1, 2}, {small.get()}};
+  const std::vector<Picture::PreloadRequest> batch{{large, 1, 2}, {small}};
   const auto placed = [&](PictureCache& cache) {
     std::vector<Rect> places;
     for (const auto& [picture, scale] : {std::pair{large, 1.0f}, {large, 2.0f}, {small, 1.0f}}) {
-      const auto placement = cache.Place(*picture, scale);
+      const auto placement = cache.Place(picture, scale);
       places.insert(places.end(), {placement->area, placement->uv});
     }
     return places;
@@ -308,10 +308,10 @@ TEST(PictureCache, CopiesMadeAheadAreTakenByTheBatchAsIfMadeInIt) {
   EXPECT_EQ(placed(cache), madeInBatch);
 
   // The large one is there already: were it made again, it would be made first.
-  cache.PrepareAhead({{large.get(), 1, 2}, {other.get()}});
+  cache.PrepareAhead({{large, 1, 2}, {other}});
   AwaitPreparedCopies(1);
   EXPECT_EQ(PictureCache::TotalUsage().preparedBytes, 62 * 62 * kBytesPerTexel);
-  cache.ReleaseUnused({{small.get()}}, PictureCache::Atlas::KeepAsked);
+  cache.ReleaseUnused({{small}}, PictureCache::Atlas::KeepAsked);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
   EXPECT_EQ(PictureCache::TotalUsage().drawings, 0);
 }
@@ -325,12 +325,12 @@ TEST(PictureCache, CopiesWantedBeforeTheyAreMadeAheadAreMadeAtOnce) {
   std::vector<Picture::PreloadRequest> ahead;
   for (int i = 0; i < kPictures; ++i) {
     pictures.push_back(Picture::Find(fmt::format("sizes#r{}", i)));
-    if (i % 2 == 0) ahead.push_back({pictures.back().get()});
+    if (i % 2 == 0) ahead.push_back({pictures.back()});
   }
   cache.PrepareAhead(ahead);
   // From the far end, so that some are wanted before the thread gets to them.
   for (int i = kPictures - 1; i >= 0; --i) {
-    const auto placement = cache.Place(*pictures[i], 1);
+    const auto placement = cache.Place(pictures[i], 1);
     ASSERT_TRUE(placement);
     EXPECT_NEAR(TexelsWide(*placement), Sizes()[i].width, 1e-2f);
   }
@@ -343,27 +343,93 @@ TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
   Parts parts(PictureCache::MissingCopies::MadeAlongside);
   PictureCache& cache = parts.cache;
   const auto& small = parts.small;
-  const auto plain = cache.Place(*small, 1);
+  const auto plain = cache.Place(small, 1);
   ASSERT_TRUE(plain);
   EXPECT_NEAR(TexelsWide(*plain), 102, 1e-2f);
 
-  const auto standIn = cache.Place(*small, 0.4f);
+  const auto standIn = cache.Place(small, 0.4f);
   ASSERT_TRUE(standIn);
   EXPECT_EQ(std::tie(standIn->texture, standIn->uv, standIn->area), std::tie(plain->texture, plain->uv, plain->area));
   AwaitPreparedCopies(1);
   ASSERT_EQ(PictureCache::TotalUsage().prepared, 1);
-  const auto half = cache.Place(*small, 0.4f);
+  const auto half = cache.Place(small, 0.4f);
   EXPECT_NEAR(TexelsWide(*half), 52, 1);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 
   // With no copy to stand in, made in the frame.
   const auto& tall = parts.tall;
-  EXPECT_NEAR(TexelsWide(*cache.Place(*tall, 0.4f)), 152, 1);
+  EXPECT_NEAR(TexelsWide(*cache.Place(tall, 0.4f)), 152, 1);
   // A preload takes what play waits for, or makes it.
-  cache.Place(*small, 0.2f);
-  cache.Preload({{small.get(), 0.2f, 0.2f}});
-  EXPECT_NEAR(TexelsWide(*cache.Place(*small, 0.2f)), 27, 1);
+  cache.Place(small, 0.2f);
+  cache.Preload({{small, 0.2f, 0.2f}});
+  EXPECT_NEAR(TexelsWide(*cache.Place(small, 0.2f)), 27, 1);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+}
+
+// Text is laid out only on the main thread: a drawing that holds it, itself or in what it shows, is neither made ahead
+// nor alongside play, but by the batch or the frame that wants it.
+TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
+  Cached cached{{{"Art/signs.svg", R"(<svg>
+    <g id="plain"><rect width="80" height="40" fill="#f00"/><rect width="9" height="9"/></g>
+    <g id="label"><rect width="80" height="40" fill="#0f0"/><text y="30" font-size="20">Hi</text></g>
+    <g id="quoting"><use href="#label"/></g>
+  </svg>)"}},
+                PictureCache::MissingCopies::MadeAlongside};
+  PictureCache& cache = cached.cache;
+  const auto plain = Picture::Find("signs#plain");
+  const auto label = Picture::Find("signs#label");
+  const auto quoting = Picture::Find("signs#quoting");
+  EXPECT_FALSE(plain->Hints().text);
+  EXPECT_TRUE(label->Hints().text);
+  EXPECT_TRUE(quoting->Hints().text);
+
+  // The plain one last: the thread makes them in order, so the others would be made by the time it is.
+  const std::vector<Picture::PreloadRequest> batch{{label}, {quoting}, {plain}};
+  cache.PrepareAhead(batch);
+  AwaitPreparedCopies(1);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1);
+  cache.Preload(batch);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+
+  // Wanted smaller in play, it is made in the frame rather than stood in for.
+  const auto half = cache.Place(label, 0.4f);
+  ASSERT_TRUE(half);
+  EXPECT_NEAR(TexelsWide(*half), TexelsWide(*cache.Place(label, 1)) / 2, 2);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
+}
+
+// Each thread draws from a parsed file of its own, so measuring and resting the file in a frame never waits for a copy
+// that the other thread is making from it.
+TEST(PictureCache, MeasuringAndRestingAFileNeverWaitForTheCopyThatTheThreadMakesFromIt) {
+  Cached cached{{{"Art/slow.svg", R"svg(<svg>
+    <filter id="blur" x="0" y="0" width="1" height="1"><feGaussianBlur stdDeviation="60"/></filter>
+    <g id="slow" data-frame="0 0 2500 2500" filter="url(#blur)"><rect width="2500" height="2500" fill="#f00"/></g>
+    <g id="quick"><rect width="50" height="50" fill="#00f"/></g>
+  </svg>)svg"}}};
+  PictureCache& cache = cached.cache;
+  const auto slow = Picture::Find("slow#slow");
+  const auto quick = Picture::Find("slow#quick");
+  cache.PrepareAhead({{slow}});
+  // Time for the thread to begin.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_EQ(PictureCache::TotalUsage().prepared, 0) << "made too soon to tell";
+  EXPECT_GT(quick->Bounds().Size().x, 0);
+  quick->RestFile();
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0) << "the main thread waited for the copy";
+  AwaitPreparedCopies(1);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1);
+}
+
+// What is wrong with a copy made ahead is reported, also when the copy is dropped before a batch takes it.
+TEST(PictureCache, AProblemWithACopyMadeAheadIsReportedThoughTheCopyIsDropped) {
+  // Its frame is known without drawing it, and the character that the reader takes, the drawing library refuses.
+  Cached cached{{{"Art/odd.svg", R"(<svg><g id="odd" data-frame="0 0 40 40"><desc>&#1;</desc></g></svg>)"}}};
+  PictureCache& cache = cached.cache;
+  cache.PrepareAhead({{Picture::Find("odd#odd")}});
+  AwaitPreparedCopies(1);
+  cache.ReleaseUnused({});
+  cache.BeginFrame(kScreenDensity);
+  ExpectProblem("picture 'odd#odd'");
 }
 
 // A scene that shows its parts in turn keeps the pages of what it shows throughout, and lets each part's go with it.
@@ -371,19 +437,19 @@ TEST(PictureCache, BetweenPartsOfASceneOnlyThePagesOfPicturesAskedAgainStay) {
   Parts parts;
   PictureCache& cache = parts.cache;
   const auto& [throughout, firstPart, secondPart] = std::tie(parts.small, parts.tall, parts.other);
-  cache.Preload({{throughout.get()}});
-  const auto kept = cache.Place(*throughout, 1);
+  cache.Preload({{throughout}});
+  const auto kept = cache.Place(throughout, 1);
   // Too high for the room left on the page.
-  cache.Preload({{firstPart.get()}});
+  cache.Preload({{firstPart}});
   ASSERT_EQ(PictureCache::TotalUsage().pages, 2);
 
-  const std::vector<Picture::PreloadRequest> next{{throughout.get()}, {secondPart.get()}};
+  const std::vector<Picture::PreloadRequest> next{{throughout}, {secondPart}};
   cache.ReleaseUnused(next, PictureCache::Atlas::KeepAsked);
   EXPECT_EQ(PictureCache::TotalUsage().pages, 1);
   cache.Preload(next);
-  const auto still = cache.Place(*throughout, 1);
+  const auto still = cache.Place(throughout, 1);
   EXPECT_EQ(std::tie(still->texture, still->uv), std::tie(kept->texture, kept->uv));
-  ASSERT_TRUE(cache.Place(*secondPart, 1));
+  ASSERT_TRUE(cache.Place(secondPart, 1));
 
   cache.ReleaseUnused(next);
   EXPECT_EQ(PictureCache::TotalUsage().pages, 0);

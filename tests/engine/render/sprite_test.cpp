@@ -51,12 +51,12 @@ TEST(Picture, RequestsOfAPreloadAreKeptApartFromThoseBefore) {
     far->RequestPreload();
   });
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].picture, framed.get());
+  EXPECT_EQ(asked[0].picture, framed);
   EXPECT_EQ(std::pair(asked[0].smallest, asked[0].largest), std::pair(2.0f, 2.0f));
-  EXPECT_EQ(asked[1].picture, far.get());
+  EXPECT_EQ(asked[1].picture, far);
   const auto before = Picture::TakePreloadRequests();
   ASSERT_EQ(before.size(), 1u);
-  EXPECT_EQ(before[0].picture, framed.get());
+  EXPECT_EQ(before[0].picture, framed);
   EXPECT_EQ(std::pair(before[0].smallest, before[0].largest), std::pair(0.5f, 0.5f));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -165,15 +166,25 @@ bool Mapped(std::initializer_list<std::string_view> words) {
   return false;
 }
 
+// Which faces the process maps tells which were opened, and no test can close a face that the font caches of the
+// process hold: one before may have opened the bold face itself (the title's motto does). So the label is laid out in a
+// process of its own.
 TEST_F(TextTest, ABoldLabelWithCjkLettersDoesNotOpenTheCjkBoldFace) {
-  Text::SetLanguage("jp");
-  Text& label = Label("Hello 日本語、ok 語");
-  label.bold = true;
-  OffscreenView view;
-  view.Photograph(400, 100, {.view = Rect{{-4, -1}, {4, 1}}, .background = kBlack});
-  Text::SetLanguage("");
-  ASSERT_TRUE(Mapped({"CJK", "Regular"}));
-  EXPECT_FALSE(Mapped({"CJK", "Bold"}));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Text::SetLanguage("jp");
+        Text& label = Label("Hello 日本語、ok 語");
+        label.bold = true;
+        OffscreenView view;
+        view.Photograph(400, 100, {.view = Rect{{-4, -1}, {4, 1}}, .background = kBlack});
+        const bool regularOpen = Mapped({"CJK", "Regular"});
+        const bool boldOpen = Mapped({"CJK", "Bold"});
+        if (!regularOpen) fmt::print(stderr, "the regular CJK face is not open\n");
+        if (boldOpen) fmt::print(stderr, "the bold CJK face is open\n");
+        std::_Exit(regularOpen && !boldOpen ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextTest, DrawsColoursAndIconsCharacterByCharacter) {
