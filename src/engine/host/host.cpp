@@ -67,6 +67,8 @@ class WindowedRun {
         continue;
       }
       const bool drawn = pacer.BeginFrame(FramePacer::Clock::now());
+      ++frames_;
+      drawnFrames_ += drawn ? 1 : 0;
       engine_.Step([this, drawn] {
         if (drawn) window_.Draw();
       });
@@ -75,6 +77,8 @@ class WindowedRun {
     engine_.NotifyAppPause(true);
     if (!settings_.screenshot.empty()) window_.Photograph().SavePng(settings_.screenshot);
     ReportMemoryAtEnd(settings_);
+    // Processor figures mean little unless every frame was drawn.
+    if (settings_.reportMemory) fmt::print("frames: {} drawn of {}\n", drawnFrames_, frames_);
   }
 
  private:
@@ -106,6 +110,8 @@ class WindowedRun {
   const HostSettings& settings_;
   Window window_;
   SdlInput input_;
+  int frames_ = 0;
+  int drawnFrames_ = 0;
 };
 
 }  // namespace
