@@ -47,7 +47,8 @@ class ProcessorUse {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     const double used = ProcessorSeconds() - startProcessor_;
     return fmt::format(
-        "processor: {:.2f} cores over {:.1f} s after the first {}, {} of {} frames drawn: {:.1f} ms of processor a "
+        "processor: {:.2f} cores over {:.1f} s after the first {} frames, {} of {} frames drawn: {:.1f} ms of "
+        "processor a "
         "drawn frame, "
         "{:.2f} cores at {} drawn a second\n",
         used / seconds, seconds, kWarmUpFrames, drawn_, measured, 1000 * used / drawn_,
