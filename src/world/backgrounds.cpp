@@ -2,9 +2,23 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
+#include "world/tile.h"
 #include "world/world.h"
 
 namespace grubbin {
+namespace {
+
+bool HoldsFloor(Vec2i block) {
+  for (int dx = 0; dx < BackgroundTile::kCells; ++dx) {
+    for (int dy = 0; dy < BackgroundTile::kCells; ++dy) {
+      const Ref<Tile> tile = World::GetTileAtTiledPosition(block * BackgroundTile::kCells + Vec2i(dx, dy));
+      if (tile && !tile->IsBarrier()) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 void BackgroundTileExtension::Describe(Fields& fields) {
   fields("sprites", sprites);
@@ -45,10 +59,20 @@ void BackgroundsPool::Describe(Fields& fields) { fields("backgroundTile", backgr
 void BackgroundsPool::OnFirstActive() {
   const Ref<World> world = World::Instance();
   for (const Ref<BackgroundTile>& tile : tiles) tile->SetUnusedTile();
-  for (const auto& [block, id] : world->backgroundTileLowsArray) {
-    const Ref<BackgroundTileExtension> kind = world->loadedBackgroundTileExtensionsDict.Get(id);
-    if (kind) GetTile()->SetAndUse(block.first, block.second, *kind);
+  for (int x = 0; x < BackgroundTile::kBlocks; ++x) {
+    for (int y = 0; y < BackgroundTile::kBlocks; ++y) {
+      if (!HoldsFloor({x, y})) continue;
+      // A block without a record, or of a kind that did not load, leaves the one taken free for the next.
+      const Ref<BackgroundTile> tile = GetTile();
+      const auto record = world->backgroundTileLowsArray.find({x, y});
+      if (record == world->backgroundTileLowsArray.end()) continue;
+      if (const auto kind = world->loadedBackgroundTileExtensionsDict.Get(record->second)) tile->SetAndUse(x, y, *kind);
+    }
   }
+}
+
+bool BackgroundsPool::Shows(Vec2i block) {
+  return HoldsFloor(block) && World::Instance()->backgroundTileLowsArray.contains({block.x, block.y});
 }
 
 Ref<BackgroundTile> BackgroundsPool::GetTile() {

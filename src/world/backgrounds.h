@@ -40,6 +40,8 @@ class BackgroundTile : public Component {
  public:
   /// The edge of a block.
   static constexpr int kCells = 4;
+  /// Along each side of the grid.
+  static constexpr int kBlocks = 64;
   static Vec2 CentreOf(Vec2i block);
 
   void OnCreated() override;
@@ -62,6 +64,8 @@ class BackgroundsPool : public SingletonBehaviour<BackgroundsPool> {
 
   /// The first that is not in use, or a new one.
   Ref<BackgroundTile> GetTile();
+  /// Whether a block gets a shown background: it holds floor, a tile that is not barrier, and has a record.
+  static bool Shows(Vec2i block);
 
   Ref<BackgroundTile> backgroundTile;
   std::vector<Ref<BackgroundTile>> tiles;

@@ -159,7 +159,7 @@ class World : public SingletonBehaviour<World> {
 
   std::shared_ptr<ChamberLow> myChamberLow;
   Ref<ConversationObject> currentConversationObject;
-  /// The kind of background under each block of 4 x 4 cells that has one.
+  /// The kind of background of each block of 4 x 4 cells: every block has one while the chamber lists any kind.
   std::map<std::pair<int, int>, std::string> backgroundTileLowsArray;
   OrderedMap<Ref<BackgroundTileExtension>> loadedBackgroundTileExtensionsDict;
 

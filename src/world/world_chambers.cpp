@@ -107,6 +107,7 @@ void WorldChambers::GenerateFromChamberLow(std::shared_ptr<ChamberLow> chamberLo
 void WorldChambers::Build(std::shared_ptr<ChamberLow> chamberLow, bool authored) {
   const Ref<World> world = World::Instance();
   world->myChamberLow = chamberLow;
+  GenerateBackgroundTileLowInformations(chamberLow->backgroundLowList);
   world->LoadResourcesWithTilesLowInformations(chamberLow->tilesLowList);
   world->LoadResourcesWithBackgroundTilesLowInformations(chamberLow->backgroundLowList);
 
@@ -119,19 +120,15 @@ void WorldChambers::Build(std::shared_ptr<ChamberLow> chamberLow, bool authored)
     world->CreateTile(tile.gX, tile.gY, tile);
     if (!authored || tile.tile == kBarrierTileId) CalculateCurrentMinMax(tile.gX, tile.gY);
   }
-  GenerateBackgroundTileLowInformations(chamberLow->backgroundLowList);
 }
 
 void WorldChambers::GenerateBackgroundTileLowInformations(const std::vector<std::string>& kinds) {
   auto& blocks = World::Instance()->backgroundTileLowsArray;
   blocks.clear();
   if (kinds.empty()) return;
-  // Only a block with floor in it is ever shown, so only such a block gets a record: the pool shows exactly the
-  // records and the surroundings fill the rest, and no draw is spent on the thousands of cells nobody reads.
-  for (const Ref<Tile>& tile : World::tilesArray->Tiles()) {
-    if (tile->IsBarrier()) continue;
-    const Vec2i block = tile->GetCell() / BackgroundTile::kCells;
-    if (const auto [entry, isNew] = blocks.try_emplace({block.x, block.y}); isNew) entry->second = Random::Pick(kinds);
+  // Every block draws its kind, shown or not, so that what the random stream gives later does not hang on the floor.
+  for (int x = 0; x < BackgroundTile::kBlocks; ++x) {
+    for (int y = 0; y < BackgroundTile::kBlocks; ++y) blocks.emplace(std::pair(x, y), Random::Pick(kinds));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/resources/resources.h"
 #include "interface/camera_manager.h"
 #include "support/game/yard.h"
 #include "world/tile_object_modificators.h"
@@ -161,6 +162,10 @@ TEST(Torch, KeepsItsChamberDarkAndIsLitOnlyByAFirePoopThatStays) {
   game.Hero()->GetHurt(1);
   game.Run(0.5s);
   EXPECT_EQ(Camera::Main()->GetNode().GetComponent<Lighting>()->ambientColor, kBlack);
+  // The hero's light widens, and shines as his own template has it, in the dark as by day.
+  const Ref<Light> heroLight = game.Hero()->myLight;
+  EXPECT_EQ(heroLight->size, Vec2(12, 12));
+  EXPECT_EQ(heroLight->intensity, Resources::LoadTemplate("Hero/Hero")->Find<Light>("Light")->intensity);
   const Ref<TileObject_TorchSwitch> torch = game.Find<TileObject_TorchSwitch>(id);
   game.Tap(torch);
   EXPECT_TRUE(torch->poopsAttackingMe.empty());

@@ -265,7 +265,9 @@ TEST(Hints, ThePoopHintHoldsPlayUntilTheFirstPoop) {
     game.Step();
     born = sparks.Newborn();
   }
-  EXPECT_NEAR(Slope(flight), 5.5f, 0.2f);
+  // A spark is born up to 0.5 off its point, so the speed fitted to a flight's fifty scatters by about 0.1 with the
+  // random stream: within 0.35 of 5.5 holds for any stream, and a wrong speed still misses.
+  EXPECT_NEAR(Slope(flight), 5.5f, 0.35f);
   EXPECT_NEAR(flight.back().x, 0.6f * Distance(from, to) / 5.5f, 2 * kFrameTime) << "from 0.2 to 0.8 of the way";
 
   game.Tap(Hud()->buttonPoop);

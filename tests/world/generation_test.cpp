@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/text_packing.h"
 #include "engine/audio/mixer.h"
 #include "engine/host/build_info.h"
@@ -33,6 +35,23 @@ TEST(Generation, AFirstVisitHasItsBorderAndALaterOneOnlyTheRing) {
   EXPECT_EQ(World::Instance()->myChamberLow->tilesLowList.size(), 100);
   EXPECT_EQ(Bounds(), (std::array{123, 132, 123, 132}));
   EXPECT_EQ(RingTiles(), 224);
+}
+
+TEST(Generation, EveryBlockDrawsABackgroundAndOnlyThoseWithFloorShowIt) {
+  Playtest game(InRoom(kTenByTen, kCarrot));
+  constexpr int kBlocks = BackgroundTile::kBlocks;
+  EXPECT_EQ(World::Instance()->backgroundTileLowsArray.size(), kBlocks * kBlocks);
+
+  // The floor lies on cells 123 to 132, in blocks 30 to 33; the border around it is barrier.
+  std::set<std::pair<int, int>> shown;
+  for (const Ref<BackgroundTile>& tile : BackgroundsPool::Instance()->tiles) {
+    if (tile->inUse) shown.emplace(tile->globalX, tile->globalY);
+  }
+  std::set<std::pair<int, int>> withFloor;
+  for (int x = 30; x <= 33; ++x) {
+    for (int y = 30; y <= 33; ++y) withFloor.emplace(x, y);
+  }
+  EXPECT_EQ(shown, withFloor);
 }
 
 TEST(Generation, AnOffsetIsInEverySaveAndSurvivesARestart) {

@@ -40,8 +40,6 @@ void TileObject_TorchSwitch::DarkenChamber() {
   CameraManager::Instance()->defaultAmbientColor = kBlack;
   CameraManager::Instance()->SetAmbientColorDefault();
   Player::Instance()->myLight->size = kHeroLightInTheDark;
-  // His glow is faint by day, and in the dark it is all that shows him.
-  Player::Instance()->myLight->intensity = 1;
 }
 
 bool TileObject_TorchSwitch::CanSendPoopOnMe(Ref<TileObject> poop) { return AcceptsFirePoop(*this, poop); }

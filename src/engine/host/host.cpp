@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include <SDL.h>
@@ -18,6 +19,49 @@ namespace grubbin {
 namespace {
 
 constexpr int kMinimisedPollMilliseconds = 200;
+// The chamber is loaded and its pictures are made by then.
+constexpr int kWarmUpFrames = 4 * kFramesPerSecond;
+
+// All threads of the process, the renderer's too.
+double ProcessorSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// The processor that play takes after the warm-up, also for each frame drawn: a busy machine skips drawing, and its
+// cores alone would make a frame look cheaper than it is.
+class ProcessorUse {
+ public:
+  void Count(bool drawn) {
+    if (++frames_ == kWarmUpFrames) {
+      startProcessor_ = ProcessorSeconds();
+      start_ = std::chrono::steady_clock::now();
+    } else if (frames_ > kWarmUpFrames) {
+      drawn_ += drawn ? 1 : 0;
+    }
+  }
+
+  std::string Describe() const {
+    const int measured = frames_ - kWarmUpFrames;
+    if (measured <= 0 || drawn_ == 0) return "processor: the run ended within its warm-up\n";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const double used = ProcessorSeconds() - startProcessor_;
+    return fmt::format(
+        "processor: {:.2f} cores over {:.1f} s after the first {} frames, {} of {} frames drawn: {:.1f} ms of "
+        "processor a "
+        "drawn frame, "
+        "{:.2f} cores at {} drawn a second\n",
+        used / seconds, seconds, kWarmUpFrames, drawn_, measured, 1000 * used / drawn_,
+        used / drawn_ * kFramesPerSecond, kFramesPerSecond);
+  }
+
+ private:
+  int frames_ = 0;
+  int drawn_ = 0;
+  double startProcessor_ = 0;
+  std::chrono::steady_clock::time_point start_;
+};
 
 // Set by a signal handler, which may only touch a lock-free atomic.
 std::atomic<bool> quitAsked = false;
@@ -70,6 +114,7 @@ class WindowedRun {
         continue;
       }
       const bool drawn = pacer.BeginFrame(FramePacer::Clock::now());
+      processor_.Count(drawn);
       engine_.Step([this, drawn] {
         if (drawn) window_.Draw();
       });
@@ -78,6 +123,7 @@ class WindowedRun {
     engine_.NotifyAppPause(true);
     if (!settings_.screenshot.empty()) window_.Photograph().SavePng(settings_.screenshot);
     ReportMemoryAtEnd(settings_);
+    if (settings_.reportMemory) fmt::print("{}", processor_.Describe());
   }
 
  private:
@@ -111,6 +157,7 @@ class WindowedRun {
   const HostSettings& settings_;
   Window window_;
   SdlInput input_;
+  ProcessorUse processor_;
 };
 
 }  // namespace

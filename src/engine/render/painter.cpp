@@ -53,8 +53,16 @@ class Painter::Framebuffer {
     glGenFramebuffers(1, &id_);
     glBindFramebuffer(GL_FRAMEBUFFER, id_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.Id(), 0);
+    // The drawer leaves out what opaque pictures hide by its depth, as in a window.
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   }
-  ~Framebuffer() { glDeleteFramebuffers(1, &id_); }
+  ~Framebuffer() {
+    glDeleteFramebuffers(1, &id_);
+    glDeleteRenderbuffers(1, &depth_);
+  }
 
   Vec2i Size() const { return {target_.Width(), target_.Height()}; }
   bool IsUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
@@ -68,6 +76,7 @@ class Painter::Framebuffer {
  private:
   GlTexture target_;
   GLuint id_ = 0;
+  GLuint depth_ = 0;
 };
 
 Painter::Painter(PictureCache::MissingCopies missing) : pictures_(missing) {}
@@ -149,6 +158,7 @@ void Painter::DrawView(Rect view, Layers layers, bool lit) {
       layers == Layers::Interface ? std::optional(viewportHeight_ / view.Size().y) : std::nullopt;
   quads_.Begin(view, 2 * Camera::kBaseSize / view.Size().y, lit, pixelsPerUnit);
   for (const SortedRenderer& entry : sorted_) quads_.Append(*entry.renderer);
+  quads_.DropHidden();
   drawer_.Draw(quads_, view);
 }
 

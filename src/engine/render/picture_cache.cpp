@@ -7,6 +7,8 @@
 #include <set>
 #include <unordered_set>
 
+#include "engine/render/opaque_core.h"
+
 namespace grubbin {
 namespace {
 
@@ -335,9 +337,10 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
   const Image image = ImageOf(key, raster);
   const bool uniform = std::ranges::adjacent_find(image.Pixels(), std::not_equal_to()) == image.Pixels().end();
 
+  const std::optional<Rect> opaque = OpaqueSamples(image);
   if (std::max(pixels.x, pixels.y) > kLargestInAtlas) {
     auto texture = std::make_unique<GlTexture>(image);
-    const Placement placement{texture->Id(), area, {Vec2(0), Vec2(1)}};
+    const Placement placement{texture->Id(), area, {Vec2(0), Vec2(1)}, Grid::Free, opaque};
     return {placement, std::move(texture), uniform};
   }
 
@@ -348,7 +351,9 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
   const Vec2 corner(shelf.filled + 1, shelf.y + 1);
   shelf.filled += padded.Width();
   const Vec2 pageSize(shelf.page->Width(), shelf.page->Height());
-  return {{shelf.page->Id(), area, {corner / pageSize, (corner + Vec2(pixels)) / pageSize}}, nullptr, uniform};
+  const auto onPage = [&](Vec2 uv) { return (corner + uv * Vec2(pixels)) / pageSize; };
+  const auto opaqueOnPage = opaque ? std::optional(Rect{onPage(opaque->min), onPage(opaque->max)}) : std::nullopt;
+  return {{shelf.page->Id(), area, {onPage(Vec2(0)), onPage(Vec2(1))}, Grid::Free, opaqueOnPage}, nullptr, uniform};
 }
 
 Image PictureCache::ImageOf(const Key& key, const Raster& raster) {

@@ -65,6 +65,8 @@ class PictureCache {
     Rect area;
     Rect uv;
     Grid grid = Grid::Free;
+    /// Within `uv`, where every filtered sample is fully opaque, so that what it covers hides what lies behind.
+    std::optional<Rect> opaqueUv;
   };
 
   /// Whether a picture that the interface camera shows with this transform may be placed as `Pixels`.

@@ -30,17 +30,26 @@ class QuadDrawer {
  private:
   void ReserveIndices(std::size_t quadCount);
   void WarmUp();
+  /// Lays the depth of every fully opaque part, so that nothing that one of them hides is drawn.
+  void DrawCovers(const QuadList& quads, Rect view);
   void Use(QuadList::Shading shading);
-  void Clip(Rect clip, Rect view) const;
+  /// Cuts what follows to the clip's area of the view; without a clip, nothing is cut.
+  void ClipTo(const std::optional<Rect>& clip, Rect view) const;
 
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
+  unsigned coverArray_ = 0;
+  unsigned coverBuffer_ = 0;
   unsigned indexBuffer_ = 0;
+  unsigned coverProgram_ = 0;
+  /// How much nearer each quad of the present list lies than the one before.
+  float depthStep_ = 1;
   std::size_t indexedQuads_ = 0;
   /// One for each kind of shading.
   std::array<unsigned, 4> programs_{};
   /// What each program's light uniform holds. Setting it anew, even to the same, costs the driver a state.
   std::array<std::optional<Rect>, 4> programLightUv_{};
+  std::array<float, 4> programDepthStep_{};
   std::unique_ptr<GlTexture> light_;
   /// The view within the light map's texture.
   Rect lightUv_;

@@ -12,6 +12,7 @@ namespace {
 constexpr float kSnapsPerUnit = 1000;
 // In units; keeps the line of an empty or full fill clear of a picture's margin.
 constexpr float kFillClearance = 1;
+constexpr std::uint8_t kOpaqueByte = 255;
 
 float FillLineOf(const Renderer& renderer) {
   const Rect bounds = renderer.Bounds();
@@ -19,6 +20,69 @@ float FillLineOf(const Renderer& renderer) {
   if (renderer.progress >= 1) return bounds.max.y + kFillClearance;
   return glm::mix(bounds.min.y, bounds.max.y, renderer.progress);
 }
+
+// Which parts of the view lie wholly behind covers, in cells of about 16 pixels at 1280 x 720.
+class CoveredCells {
+ public:
+  /// Whether every cell that the box touches, in the view's coordinates from -1 to 1, is covered.
+  bool Hide(Vec2 min, Vec2 max) const {
+    const auto [first, last] = CellsTouched(min, max);
+    for (int row = first.y; row <= last.y; ++row) {
+      for (int column = first.x; column <= last.x; ++column) {
+        if (!covered_[row * kColumns + column]) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Marks the cells that lie wholly inside the parallelogram of these corners: bottom left, bottom right, top left.
+  void Cover(Vec2 origin, Vec2 right, Vec2 up) {
+    const Vec2 across = right - origin;
+    const Vec2 along = up - origin;
+    const float determinant = across.x * along.y - across.y * along.x;
+    if (std::abs(determinant) < kTiny) return;
+    // In shares of each side: the margin measured square to the other.
+    const Vec2 margin = kMargin * Vec2(glm::length(along), glm::length(across)) / std::abs(determinant);
+    const Vec2 far = right + along;
+    const auto [first, last] = CellsTouched(glm::min(glm::min(origin, right), glm::min(up, far)),
+                                            glm::max(glm::max(origin, right), glm::max(up, far)));
+    const auto inside = [&](Vec2 point) {
+      const Vec2 offset = point - origin;
+      const float share = (offset.x * along.y - offset.y * along.x) / determinant;
+      const float height = (across.x * offset.y - across.y * offset.x) / determinant;
+      return share > margin.x && share < 1 - margin.x && height > margin.y && height < 1 - margin.y;
+    };
+    for (int row = first.y; row <= last.y; ++row) {
+      for (int column = first.x; column <= last.x; ++column) {
+        const Vec2 low = CellCorner(column, row);
+        const Vec2 high = CellCorner(column + 1, row + 1);
+        if (inside(low) && inside(high) && inside({low.x, high.y}) && inside({high.x, low.y}))
+          covered_[row * kColumns + column] = true;
+      }
+    }
+  }
+
+ private:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 45;
+  static constexpr Vec2 kCellSize{2.0f / kColumns, 2.0f / kRows};
+  // A cell counts as covered only this far inside a cover, far more than the rasteriser's rounding of a corner.
+  static constexpr float kMargin = 1e-3f;
+  static constexpr float kTiny = 1e-12f;
+
+  static Vec2 CellCorner(int column, int row) { return Vec2(column, row) * kCellSize - 1.0f; }
+
+  static std::pair<Vec2i, Vec2i> CellsTouched(Vec2 min, Vec2 max) {
+    const auto cell = [](Vec2 point) {
+      return glm::clamp(Vec2i(glm::floor((point + 1.0f) / kCellSize)), Vec2i(0), Vec2i(kColumns - 1, kRows - 1));
+    };
+    // Wholly outside the view: no cell, and nothing to draw.
+    if (max.x < -1 || max.y < -1 || min.x > 1 || min.y > 1) return {Vec2i(0), Vec2i(-1)};
+    return {cell(min), cell(max)};
+  }
+
+  std::vector<bool> covered_ = std::vector<bool>(kColumns * kRows, false);
+};
 
 }  // namespace
 
@@ -29,6 +93,8 @@ void QuadList::Begin(Rect view, float zoom, bool lit, std::optional<float> pixel
   pixelsPerUnit_ = pixelsPerUnit;
   vertices_.clear();
   runs_.clear();
+  covers_.clear();
+  coverRuns_.clear();
 }
 
 void QuadList::Append(const Renderer& renderer) {
@@ -39,6 +105,58 @@ void QuadList::Append(const Renderer& renderer) {
   state_.clip = ClipRect::Over(renderer.GetNode());
   if (state_.shading.effects) fillLine_ = FillLineOf(renderer);
   renderer.Emit(*this);
+}
+
+void QuadList::DropHidden() {
+  const std::size_t quadCount = vertices_.size() / 4;
+  std::vector<const State*> stateOf(quadCount);
+  for (const Run& run : runs_) std::fill_n(stateOf.begin() + run.firstQuad, run.quadCount, &run.state);
+  std::vector<int> coverOf(quadCount, -1);
+  for (std::size_t cover = 0; cover < covers_.size() / 4; ++cover)
+    coverOf[static_cast<std::size_t>(covers_[cover * 4].quad)] = static_cast<int>(cover);
+
+  // From the front: what a quad's cover hides lies behind it.
+  CoveredCells covered;
+  std::vector<bool> kept(quadCount, false);
+  for (std::size_t quad = quadCount; quad-- > 0;) {
+    const auto corners = std::span(vertices_).subspan(quad * 4, 4);
+    Vec2 min = corners[0].position;
+    Vec2 max = min;
+    for (const Vertex& corner : corners) {
+      min = glm::min(min, corner.position);
+      max = glm::max(max, corner.position);
+    }
+    if (covered.Hide(min, max)) continue;
+    kept[quad] = true;
+    // A clipped cover hides only within its clip.
+    if (coverOf[quad] < 0 || stateOf[quad]->clip) continue;
+    const Cover* cover = &covers_[static_cast<std::size_t>(coverOf[quad]) * 4];
+    covered.Cover(cover[0].position, cover[1].position, cover[2].position);
+  }
+
+  std::vector<Vertex> vertices;
+  std::vector<Run> runs;
+  std::vector<Cover> covers;
+  std::vector<CoverRun> coverRuns;
+  for (std::size_t quad = 0; quad < quadCount; ++quad) {
+    if (!kept[quad]) continue;
+    const State& state = *stateOf[quad];
+    const int index = static_cast<int>(vertices.size() / 4);
+    if (runs.empty() || runs.back().state != state) runs.push_back({state, index});
+    ++runs.back().quadCount;
+    vertices.insert(vertices.end(), vertices_.begin() + quad * 4, vertices_.begin() + quad * 4 + 4);
+    if (coverOf[quad] < 0) continue;
+    const int coverIndex = static_cast<int>(covers.size() / 4);
+    if (coverRuns.empty() || coverRuns.back().clip != state.clip) coverRuns.push_back({state.clip, coverIndex});
+    ++coverRuns.back().coverCount;
+    for (int corner = 0; corner < 4; ++corner) {
+      covers.push_back({covers_[coverOf[quad] * 4 + corner].position, static_cast<float>(index)});
+    }
+  }
+  vertices_ = std::move(vertices);
+  runs_ = std::move(runs);
+  covers_ = std::move(covers);
+  coverRuns_ = std::move(coverRuns);
 }
 
 void QuadList::Add(const Sprite& sprite, const Affine& toWorld, Color tint) {
@@ -84,6 +202,29 @@ void QuadList::AddQuad(const PictureCache::Placement& placed, Rect uv, Rect targ
     vertices_.push_back(
         {(point - centre) * toView, glm::mix(uv.min, uv.max, corner), color, hurted, fillLine_ - point.y});
   }
+  AddCover(placed, uv, color);
+}
+
+void QuadList::AddCover(const PictureCache::Placement& placed, Rect uv, Image::Pixel color) {
+  // Greying and the flash keep alpha, and light never changes it; only the colour's own can make a quad see-through.
+  if (!placed.opaqueUv || color.a != kOpaqueByte) return;
+  const Vec2 span = uv.max - uv.min;
+  if (!(span.x > 0 && span.y > 0)) return;
+  const Vec2 from = glm::clamp((placed.opaqueUv->min - uv.min) / span, 0.0f, 1.0f);
+  const Vec2 to = glm::clamp((placed.opaqueUv->max - uv.min) / span, 0.0f, 1.0f);
+  if (!(from.x < to.x && from.y < to.y)) return;
+
+  const std::size_t first = vertices_.size() - 4;
+  const auto at = [&](Vec2 share) {
+    const auto& v = vertices_;
+    return glm::mix(glm::mix(v[first].position, v[first + 1].position, share.x),
+                    glm::mix(v[first + 2].position, v[first + 3].position, share.x), share.y);
+  };
+  const CoverRun run{state_.clip, static_cast<int>(covers_.size() / 4)};
+  if (coverRuns_.empty() || coverRuns_.back().clip != run.clip) coverRuns_.push_back(run);
+  ++coverRuns_.back().coverCount;
+  const auto quad = static_cast<float>(first / 4);
+  for (const Vec2 share : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to}) covers_.push_back({at(share), quad});
 }
 
 }  // namespace grubbin

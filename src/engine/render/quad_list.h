@@ -42,16 +42,35 @@ class QuadList final : public QuadSink {
     int quadCount = 0;
   };
 
+  /// The part of a quad where it hides whatever lies behind it: fully opaque there, in every filtered sample.
+  struct Cover {
+    /// As a vertex's.
+    Vec2 position;
+    /// Which quad, counted from the first.
+    float quad;
+  };
+  struct CoverRun {
+    std::optional<Rect> clip;
+    int firstCover = 0;
+    int coverCount = 0;
+  };
+
   explicit QuadList(PictureCache& pictures) : pictures_(pictures) {}
 
   /// `zoom` is how much larger things look than at the camera's base size. With `pixelsPerUnit`, upright pictures lie
   /// on whole pixels of a view that starts at a pixel's corner, and are rasterised at the screen's own density.
   void Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit = std::nullopt);
   void Append(const Renderer& renderer);
+  /// Once all are appended: leaves out every quad that the covers of quads in front of it hide wholly, which the
+  /// depth test would have dropped pixel by pixel.
+  void DropHidden();
 
   /// Four to a quad: bottom left, bottom right, top left, top right.
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<Run>& Runs() const { return runs_; }
+  /// Four to a quad as well, in the order of their quads.
+  const std::vector<Cover>& Covers() const { return covers_; }
+  const std::vector<CoverRun>& CoverRuns() const { return coverRuns_; }
 
   void Add(const Sprite& sprite, const Affine& toWorld, Color tint) override;
   void AddPart(const Sprite& sprite, Rect part, Rect target, const Affine& toWorld, Color tint) override;
@@ -60,6 +79,8 @@ class QuadList final : public QuadSink {
  private:
   std::optional<PictureCache::Placement> Place(const Sprite& sprite, const Affine& toWorld, Color tint);
   void AddQuad(const PictureCache::Placement& placed, Rect uv, Rect target, const Affine& toWorld, Color tint);
+  /// For the quad last added, with these texture coordinates and this colour.
+  void AddCover(const PictureCache::Placement& placed, Rect uv, Image::Pixel color);
   Vec2 Snapped(Vec2 point, PictureCache::Grid grid) const;
 
   PictureCache& pictures_;
@@ -75,6 +96,8 @@ class QuadList final : public QuadSink {
 
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
+  std::vector<Cover> covers_;
+  std::vector<CoverRun> coverRuns_;
 };
 
 }  // namespace grubbin

@@ -147,7 +147,7 @@ void LayGround(Node& parent, const BackgroundTileExtension& kind, Vec2i from, Ve
   ground.sortingLayer = SortingLayer::Background;
   for (int x = from.x / BackgroundTile::kCells; x <= to.x / BackgroundTile::kCells; ++x) {
     for (int y = from.y / BackgroundTile::kCells; y <= to.y / BackgroundTile::kCells; ++y) {
-      if (World::Instance()->backgroundTileLowsArray.contains({x, y})) continue;
+      if (BackgroundsPool::Shows({x, y})) continue;
       const bool overgrown = !kind.scenery.empty() && !TouchesFloor({x, y});
       ground.Add(kind.GetSpriteAt(x, y), {.origin = BackgroundTile::CentreOf({x, y})},
                  overgrown ? kDarkestTint : kWhite);
