@@ -1,11 +1,14 @@
+#include "core/message_text_infos_manager.h"
 #include "economy/inventory_screen.h"
 #include "economy/item_shop_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "front_end/menu_button.h"
 #include "front_end/titlescreen.h"
 #include "interface/ingame_button.h"
 #include "interface/ingame_map.h"
+#include "interface/ingame_popup.h"
 #include "support/game/playtest.h"
 
 namespace grubbin {
@@ -98,6 +101,26 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
          game.Run(0.5s);
          game.Tap(InventoryScreen::Instance()->ingameButtonInventorySettings);
          game.Run(0.5s);
+       }},
+      {"a message line",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         MessageTextInfosManager::Instance()->ShowInfo("log_pooplimitreached");
+         game.Run(0.5s);
+       }},
+      {"the question of leaving play",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngamePopup::Instance()->Show("menu_popupreturntomenu_text", "menu_popupdeleteslot_accept",
+                                       "menu_popupdeleteslot_cancel");
+         game.Run(0.5s);
+       }},
+      {"the slots",
+       {.scene = "menu"},
+       [](Playtest& game) {
+         game.OpenMainMenu();
+         game.Tap(Titlescreen::Instance()->menuButtonStartButton);
+         game.Run(1s);
        }},
   };
   for (const Moment& moment : moments) {
