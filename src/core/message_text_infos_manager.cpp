@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/pool.h"
 #include "core/texts_from_csv.h"
+#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "interface/ingame_interface.h"
 
@@ -36,6 +37,7 @@ void MessageTextInfosManager::Describe(Fields& fields) {
 void MessageTextInfosManager::OnCreated() {
   pool_ = Pool::CreatePool(lineTemplate, &GetNode());
   SingletonBehaviour::OnCreated();
+  Screen::OnResized().Add(this, [this] { placeAgain_ = true; });
 }
 
 void MessageTextInfosManager::ShowTextInfo(std::string_view id, const Sprite& icon, TextInfoType type, int count) {
@@ -116,8 +118,16 @@ void MessageTextInfosManager::Hide(std::string_view blocker) {
   if (!blocker.empty()) visibleBlockers.Add(blocker);
 }
 
-void MessageTextInfosManager::OffsetInterfaceAfterFirstPoop() {
+void MessageTextInfosManager::OffsetInterfaceAfterFirstPoop() { PlaceLines(); }
+
+void MessageTextInfosManager::PlaceLines() {
   for (int i = 0; i < Count(lines_); ++i) lines_[i]->SetPosition(PlaceOf(i));
+}
+
+void MessageTextInfosManager::LateUpdate() {
+  DropUnusedLines();
+  // After the frame's start, by when the anchors stand where the new shape puts them.
+  if (std::exchange(placeAgain_, false)) PlaceLines();
 }
 
 Sequence MessageTextInfosManager::FadeDuringOffsetSequence(float inTime, float from, float to) {

@@ -19,7 +19,7 @@ class MessageTextInfosManager : public SingletonBehaviour<MessageTextInfosManage
 
   void Describe(Fields& fields) override;
   void OnCreated() override;
-  void LateUpdate() override { DropUnusedLines(); }
+  void LateUpdate() override;
 
   /// `id` is an item's element id for the two item types, and a text id for the others.
   void ShowTextInfo(std::string_view id, const Sprite& icon, TextInfoType type, int count = 1);
@@ -59,10 +59,13 @@ class MessageTextInfosManager : public SingletonBehaviour<MessageTextInfosManage
   Ref<MessageTextInfo> TakeLine();
   void DropUnusedLines();
   Vec2 PlaceOf(int index) const;
+  void PlaceLines();
   Sequence FadeDuringOffsetSequence(float inTime, float from, float to);
 
   Ref<Pool> pool_;
   std::vector<Ref<MessageTextInfo>> lines_;
+  /// The screen changed shape, and its anchors with it.
+  bool placeAgain_ = false;
 };
 
 }  // namespace grubbin

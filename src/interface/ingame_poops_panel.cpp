@@ -95,6 +95,7 @@ void IngamePoopsPanel::RefreshNumbersWith(Ref<Poop> poop) {
 void IngamePoopsPanel::RefreshNumbersWith(int index) { poopButtonsList.at(index)->RefreshNumber(); }
 
 void IngamePoopsPanel::RefreshNumbersWith(std::string_view elementId) {
+  // Also the kinds upgraded from it: a higher limit of the base kind is theirs too.
   for (const auto& button : poopButtonsList) {
     const Poop& product = *button->myRecipe->product;
     if (product.elementId == elementId || (product.basePoop && product.basePoop->elementId == elementId))

@@ -10,11 +10,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/clip_rect.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "front_end/buttons/adventure_buttons.h"
+#include "front_end/buttons/privacy_buttons.h"
 #include "front_end/buttons/setting_buttons.h"
 #include "front_end/buttons/slot_buttons.h"
 #include "front_end/menu_adventures_screen.h"
@@ -283,6 +285,36 @@ TEST(Slots, TheErrorOfATransferKeepsTheSlotsUnderItOff) {
   EXPECT_EQ(Stage::SceneName(), "menu");
   EXPECT_FALSE(Slots()->IsPopupOpen());
   EXPECT_TRUE(Slots()->buttonSlot[1]->IsEnabled());
+}
+
+TEST(Options, ThePrivacyTextScrollsOnlyAsFarAsItReachesBelowItsWindow) {
+  Playtest game({.scene = "menu"});
+  OpenMainMenu(game);
+  game.Tap(Title()->menuOptionsButton);
+  game.Tap(Options()->buttonPrivacyPolicy);
+  const Ref<Text> text = Options()->buttonClosePrivacyPolicy.As<MenuButton_ClosePrivacyPolicy>()->privacyPolicyText;
+  const Ref<ClipRect> window = text->GetNode().Parent()->GetComponent<ClipRect>();
+  ASSERT_TRUE(text->GetNode().IsActiveInHierarchy());
+  const auto pushUp = [&](float pixels) {
+    const Vec2 from = Playtest::PixelOf(window->GetNode()) - Vec2(0, 250);
+    game.Press(from);
+    for (int step = 1; step <= 4; ++step) game.DragTo(from + Vec2(0, pixels * static_cast<float>(step) / 4));
+    game.Release();
+  };
+
+  // The whole text stands in its window, so a push leaves its heading in view.
+  pushUp(300);
+  EXPECT_EQ(text->GetNode().LocalPosition().y, 0);
+
+  // A longer one stops where its last line reaches the window's foot, and comes back down to its start.
+  text->text += "\n\n" + text->text;
+  game.Step();
+  const float end = text->PreferredSize().y - (window->size.y / 2 - window->offset.y);
+  ASSERT_GT(end, 0.5f);
+  pushUp(900);
+  EXPECT_NEAR(text->GetNode().LocalPosition().y, end, 0.001f);
+  pushUp(-900);
+  EXPECT_EQ(text->GetNode().LocalPosition().y, 0);
 }
 
 TEST(Options, EveryButtonDimsBehindTheQuestionOfLeavingPlay) {

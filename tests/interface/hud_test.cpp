@@ -8,6 +8,7 @@
 #include "economy/item_shop_screen.h"
 #include "economy/recipe_screen.h"
 #include "economy/upgrade_shop_screen.h"
+#include "economy/upgrade_slot.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "front_end/menu_button.h"
@@ -220,6 +221,14 @@ TEST(PoopsPanel, AnUpgradedKindsButtonCountsWhatSharesItsLimit) {
 
   game.Hero()->RemovePoop(spiky.front().As<grubbin::Poop>());
   EXPECT_EQ(buttonOf("Spikey")->additionalText->text, fmt::format("{}/{}", limit - 1, limit));
+
+  // A higher limit shows on both at once.
+  const Ref<UpgradeSlot> upgrade = UpgradeShopScreen::Instance()->GetUpgradeSlot("ApoopNumber");
+  upgrade->UpgradeSlotUpdate(upgrade->level + 1);
+  const int raised = RecipeOf("APoop")->product->GetMaxNumber();
+  ASSERT_GT(raised, limit);
+  for (const std::string_view kind : {"APoop", "Spikey"})
+    EXPECT_EQ(buttonOf(kind)->additionalText->text, fmt::format("{}/{}", limit - 1, raised)) << kind;
 }
 
 TEST(PoopsPanel, TheHornCallsTheSquadBack) {

@@ -1,12 +1,23 @@
+#include "core/message_text_infos_manager.h"
+#include "economy/coin_shop_screen.h"
 #include "economy/inventory_screen.h"
 #include "economy/item_shop_screen.h"
 #include "economy/upgrade_shop_screen.h"
+#include "economy/wheel_of_fartune_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "front_end/menu_button.h"
 #include "front_end/titlescreen.h"
+#include "hero/player.h"
 #include "interface/ingame_button.h"
+#include "interface/ingame_interface.h"
 #include "interface/ingame_map.h"
+#include "interface/ingame_popup.h"
+#include "story/quest_ids.h"
+#include "story/quest_manager.h"
+#include "story/quest_subscreen.h"
 #include "support/game/playtest.h"
+#include "world/world.h"
 
 namespace grubbin {
 namespace {
@@ -98,6 +109,54 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
          game.Run(0.5s);
          game.Tap(InventoryScreen::Instance()->ingameButtonInventorySettings);
          game.Run(0.5s);
+       }},
+      {"a message line",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         MessageTextInfosManager::Instance()->ShowInfo("log_pooplimitreached");
+         game.Run(0.5s);
+       }},
+      {"the question of leaving play",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngamePopup::Instance()->Show("menu_popupreturntomenu_text", "menu_popupdeleteslot_accept",
+                                       "menu_popupdeleteslot_cancel");
+         game.Run(0.5s);
+       }},
+      {"the slots",
+       {.scene = "menu"},
+       [](Playtest& game) {
+         game.OpenMainMenu();
+         game.Tap(Titlescreen::Instance()->menuButtonStartButton);
+         game.Run(1s);
+       }},
+      {"the coin shop",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         CoinShopScreen::Instance()->ShowCoinShopScreen();
+         game.Run(1s);
+       }},
+      {"a quest and a place's name",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngameInterface::Instance()->questSubscreen->ShowQuest(
+             QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers));
+         World::Instance()->StartPlaceTextInfo("item_coin");
+         game.Run(1s);
+       }},
+      {"the wheel",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         game.Hero()->GetHurt(100, {}, true);
+         ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->visible; }));
+         game.Run(1s);
+       }},
+      {"the credits",
+       {.scene = "menu"},
+       [](Playtest& game) {
+         game.OpenMainMenu();
+         game.Tap(Titlescreen::Instance()->menuButtonCredits);
+         game.Run(1s);
        }},
   };
   for (const Moment& moment : moments) {

@@ -3,7 +3,7 @@
 #include "core/global_settings.h"
 #include "core/input_manager.h"
 #include "engine/base/strings.h"
-#include "engine/render/camera.h"
+#include "engine/render/clip_rect.h"
 #include "engine/resources/resources.h"
 #include "engine/text/text.h"
 #include "front_end/titlescreen.h"
@@ -21,6 +21,14 @@ std::string LoadPolicy() {
 void SetTitleCogVisible(bool visible) {
   const auto title = Titlescreen::DoesInstanceExist();
   if (title && title->IsStartCompleted()) title->menuOptionsButton->SetVisible(visible);
+}
+
+// How far the text reaches below what its window shows. The window, and not the screen, is what cuts the text off:
+// a text that fits stays put, with its heading in view, and a longer one stops as its last line comes into view.
+float ScrollEnd(const Text& text) {
+  const Ref<ClipRect> window = text.GetNode().Parent()->GetComponent<ClipRect>();
+  const float room = window->size.y / 2 - window->offset.y;
+  return std::max(0.0f, text.PreferredSize().y - room);
 }
 
 }  // namespace
@@ -45,7 +53,7 @@ void MenuButton_ClosePrivacyPolicy::OnMenuButtonUpdate() {
     currentScrollPosition_ += std::exchange(offsetScrollPosition_, 0);
   }
 
-  const float end = std::max(0.0f, privacyPolicyText->PreferredSize().y - Camera::kBaseSize);
+  const float end = ScrollEnd(*privacyPolicyText);
   // Held at either end, also while the finger pushes on past the last line, instead of snapping back to the top.
   const float position = std::clamp(currentScrollPosition_ + offsetScrollPosition_, 0.0f, end);
   currentScrollPosition_ = position - offsetScrollPosition_;
