@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -41,6 +42,17 @@ void VisitElements(pugi::xml_node element, const auto& visit) {
   for (const pugi::xml_node child : element.children()) {
     if (child.type() == pugi::node_element) VisitElements(child, visit);
   }
+}
+
+// Text itself, or a drawing held as an image, which may hold text of its own.
+bool ShowsText(pugi::xml_node element) {
+  const std::string_view name = element.name();
+  if (name == "text") return true;
+  if (name != "image") return false;
+  return std::ranges::any_of(element.attributes(), [](pugi::xml_attribute attribute) {
+    return std::string_view(attribute.name()).ends_with("href") &&
+           std::string_view(attribute.value()).starts_with("data:image/svg");
+  });
 }
 
 bool IsStyleSheet(pugi::xml_node element) { return std::string_view(element.name()) == "style"; }
@@ -246,7 +258,7 @@ struct SvgFile::Document {
   // inherit, and what a style sheet of the file names may be given to it.
   bool HoldsText(pugi::xml_node root, std::unordered_set<std::string>& seen) const {
     bool text = false;
-    VisitElements(root, [&](pugi::xml_node element) { text = text || std::string_view(element.name()) == "text"; });
+    VisitElements(root, [&](pugi::xml_node element) { text = text || ShowsText(element); });
     if (text) return true;
     std::vector<std::string> ids = ReferencesIn(root);
     for (pugi::xml_node above = root.parent(); above.type() == pugi::node_element; above = above.parent())

@@ -376,6 +376,7 @@ TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
     <g id="label"><rect width="80" height="40" fill="#0f0"/><text y="30" font-size="20">Hi</text></g>
     <g id="quoting"><use href="#label"/></g>
     <g fill="url(#lettering)"><g id="inheriting"><rect width="80" height="40"/></g></g>
+    <g id="embedding"><image width="80" height="40" href="data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'%3E%3Ctext y='30'%3EHi%3C/text%3E%3C/svg%3E"/></g>
   </svg>)svg",
                                                kLettering)},
                  {"Art/quotes.svg", R"(<svg><g id="other"><use href="signs.svg#label"/></g></svg>)"},
@@ -385,11 +386,13 @@ TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
                                                 kLettering)}},
                 PictureCache::MissingCopies::MadeAlongside};
   PictureCache& cache = cached.cache;
-  // Itself, in what it uses of its own file or another, and in a fill that it inherits or that a style sheet gives it.
+  // Itself, in what it uses of its own file or another, in a fill that it inherits or that a style sheet gives it, and
+  // in a drawing that it holds as an image.
   for (const auto& [name, text] : {std::pair{"signs#plain", false},
                                    {"signs#label", true},
                                    {"signs#quoting", true},
                                    {"signs#inheriting", true},
+                                   {"signs#embedding", true},
                                    {"quotes#other", true},
                                    {"styled#sign", true}}) {
     EXPECT_EQ(Picture::Find(name)->Hints().text, text) << name;
