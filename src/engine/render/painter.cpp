@@ -132,7 +132,7 @@ void Painter::PreparePictures(float screenDensity) {
   }
   pictures_.Preload(requests);
   if (newBatch) Picture::RestFiles();
-  // After resting the files, which would otherwise wait for the thread that makes these.
+  // After resting the files, which would otherwise let go of the forms that the thread parses to make these.
   if (const auto ahead = Picture::TakeAheadRequests()) pictures_.PrepareAhead(*ahead);
 }
 

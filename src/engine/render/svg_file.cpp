@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -43,22 +44,46 @@ void VisitElements(pugi::xml_node element, const auto& visit) {
   }
 }
 
-// The ids named by href="#id" or url(#id) in an element and its descendants.
-std::vector<std::string> ReferencesIn(pugi::xml_node root) {
-  constexpr std::string_view kUrl = "url(#";
-  std::vector<std::string> ids;
-  VisitElements(root, [&](pugi::xml_node element) {
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-      const std::string_view value = attribute.value();
-      if (std::string_view(attribute.name()).ends_with("href") && value.starts_with('#')) {
-        ids.emplace_back(value.substr(1));
-      }
-      for (auto at = value.find(kUrl); at != std::string_view::npos; at = value.find(kUrl, at)) {
-        at += kUrl.size();
-        ids.emplace_back(value.substr(at, value.find(')', at) - at));
-      }
-    }
+// Text itself, or a drawing held as an image, which may hold text of its own.
+bool ShowsText(pugi::xml_node element) {
+  const std::string_view name = element.name();
+  if (name == "text") return true;
+  if (name != "image") return false;
+  return std::ranges::any_of(element.attributes(), [](pugi::xml_attribute attribute) {
+    return std::string_view(attribute.name()).ends_with("href") &&
+           std::string_view(attribute.value()).starts_with("data:image/svg");
   });
+}
+
+bool IsStyleSheet(pugi::xml_node element) { return std::string_view(element.name()) == "style"; }
+
+void AddUrls(std::string_view text, std::vector<std::string>& ids) {
+  constexpr std::string_view kUrl = "url(#";
+  for (auto at = text.find(kUrl); at != std::string_view::npos; at = text.find(kUrl, at)) {
+    at += kUrl.size();
+    ids.emplace_back(text.substr(at, text.find(')', at) - at));
+  }
+}
+
+// The ids named by href="#id" or url(#id) in an element's own attributes, and in the rules of a style sheet.
+void AddReferencesOf(pugi::xml_node element, std::vector<std::string>& ids) {
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    const std::string_view value = attribute.value();
+    if (std::string_view(attribute.name()).ends_with("href") && value.starts_with('#')) {
+      ids.emplace_back(value.substr(1));
+    }
+    AddUrls(value, ids);
+  }
+  if (!IsStyleSheet(element)) return;
+  for (const pugi::xml_node rules : element.children()) {
+    if (rules.type() == pugi::node_pcdata || rules.type() == pugi::node_cdata) AddUrls(rules.value(), ids);
+  }
+}
+
+// The same in an element and its descendants.
+std::vector<std::string> ReferencesIn(pugi::xml_node root) {
+  std::vector<std::string> ids;
+  VisitElements(root, [&](pugi::xml_node element) { AddReferencesOf(element, ids); });
   return ids;
 }
 
@@ -142,6 +167,8 @@ struct Reader {
 struct SvgFile::Document {
   pugi::xml_document xml;
   std::unordered_map<std::string, pugi::xml_node> elements;
+  /// Their rules apply to the whole drawing.
+  std::vector<pugi::xml_node> styleSheets;
   std::optional<Rect> viewBox;
   std::array<Reader, 2> readers;
 
@@ -191,6 +218,7 @@ struct SvgFile::Document {
   void Index(pugi::xml_node root) {
     VisitElements(root, [this](pugi::xml_node element) {
       if (const pugi::xml_attribute id = element.attribute("id")) elements.emplace(id.value(), element);
+      if (IsStyleSheet(element)) styleSheets.push_back(element);
     });
   }
 
@@ -226,12 +254,17 @@ struct SvgFile::Document {
     while (const pugi::xml_node child = canvas.next_sibling()) canvas.append_move(child);
   }
 
-  // Whether an element, or anything that it refers to, holds text.
+  // Whether an element, or anything that it refers to, holds text. What an ancestor names, such as a fill, it may
+  // inherit, and what a style sheet of the file names may be given to it.
   bool HoldsText(pugi::xml_node root, std::unordered_set<std::string>& seen) const {
     bool text = false;
-    VisitElements(root, [&](pugi::xml_node element) { text = text || std::string_view(element.name()) == "text"; });
+    VisitElements(root, [&](pugi::xml_node element) { text = text || ShowsText(element); });
     if (text) return true;
-    for (const std::string& id : ReferencesIn(root)) {
+    std::vector<std::string> ids = ReferencesIn(root);
+    for (pugi::xml_node above = root.parent(); above.type() == pugi::node_element; above = above.parent())
+      AddReferencesOf(above, ids);
+    for (const pugi::xml_node sheet : styleSheets) AddReferencesOf(sheet, ids);
+    for (const std::string& id : ids) {
       const auto found = elements.find(id);
       if (found != elements.end() && seen.insert(id).second && HoldsText(found->second, seen)) return true;
     }

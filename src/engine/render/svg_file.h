@@ -25,8 +25,9 @@ class SvgFile {
     float density = 1;
     /// Turned or enlarged on the interface, where most pictures stand still at their own size.
     bool turns = false;
-    /// Holds `<text>`, itself or in what it shows. The text library's font code takes its locks in an order of its
-    /// own on each thread, so text is only drawn on the main thread.
+    /// Holds `<text>`, itself, in what it shows, in a fill that it inherits or a style sheet gives it, or in a drawing
+    /// that it holds as an image. The text library's font code takes its locks in an order of its own on each thread,
+    /// so text is only drawn on the main thread.
     bool text = false;
   };
 

@@ -369,19 +369,37 @@ TEST(PictureCache, InPlayAMissingCopyIsMadeAlongsideWhileTheNearestStandsIn) {
 // Text is laid out only on the main thread: a drawing that holds it, itself or in what it shows, is neither made ahead
 // nor alongside play, but by the batch or the frame that wants it.
 TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
-  Cached cached{{{"Art/signs.svg", R"(<svg>
+  constexpr const char* kLettering =
+      R"(<pattern id="lettering" width="80" height="40" patternUnits="userSpaceOnUse"><text y="30">Hi</text></pattern>)";
+  Cached cached{{{"Art/signs.svg", fmt::format(R"svg(<svg>{}
     <g id="plain"><rect width="80" height="40" fill="#f00"/><rect width="9" height="9"/></g>
     <g id="label"><rect width="80" height="40" fill="#0f0"/><text y="30" font-size="20">Hi</text></g>
     <g id="quoting"><use href="#label"/></g>
-  </svg>)"}},
+    <g fill="url(#lettering)"><g id="inheriting"><rect width="80" height="40"/></g></g>
+    <g id="embedding"><image width="80" height="40" href="data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'%3E%3Ctext y='30'%3EHi%3C/text%3E%3C/svg%3E"/></g>
+  </svg>)svg",
+                                               kLettering)},
+                 {"Art/quotes.svg", R"(<svg><g id="other"><use href="signs.svg#label"/></g></svg>)"},
+                 {"Art/styled.svg", fmt::format(R"svg(<svg><style>#sign {{ fill: url(#lettering) }}</style>{}
+    <g id="sign"><rect width="80" height="40"/></g>
+  </svg>)svg",
+                                                kLettering)}},
                 PictureCache::MissingCopies::MadeAlongside};
   PictureCache& cache = cached.cache;
+  // Itself, in what it uses of its own file or another, in a fill that it inherits or that a style sheet gives it, and
+  // in a drawing that it holds as an image.
+  for (const auto& [name, text] : {std::pair{"signs#plain", false},
+                                   {"signs#label", true},
+                                   {"signs#quoting", true},
+                                   {"signs#inheriting", true},
+                                   {"signs#embedding", true},
+                                   {"quotes#other", true},
+                                   {"styled#sign", true}}) {
+    EXPECT_EQ(Picture::Find(name)->Hints().text, text) << name;
+  }
   const auto plain = Picture::Find("signs#plain");
   const auto label = Picture::Find("signs#label");
   const auto quoting = Picture::Find("signs#quoting");
-  EXPECT_FALSE(plain->Hints().text);
-  EXPECT_TRUE(label->Hints().text);
-  EXPECT_TRUE(quoting->Hints().text);
 
   // The plain one last: the thread makes them in order, so the others would be made by the time it is.
   const std::vector<Picture::PreloadRequest> batch{{label}, {quoting}, {plain}};
