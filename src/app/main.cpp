@@ -1,10 +1,23 @@
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include "app/game_components.h"
 #include "app/game_start.h"
 #include "app/options.h"
 #include "engine/host/build_info.h"
+#include "engine/host/window.h"
+
+namespace {
+
+// Also when the options themselves could not be read.
+bool AsksForNoDisplay(std::span<char*> arguments) {
+  return std::ranges::any_of(arguments,
+                             [](const char* argument) { return std::string_view(argument) == "--headless"; });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace grubbin;
@@ -20,6 +33,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "grubbin: {}\n", error.what());
+    if (!AsksForNoDisplay({argv, static_cast<size_t>(argc)})) Window::ShowError(error.what());
     return EXIT_FAILURE;
   }
 }

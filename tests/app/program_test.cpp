@@ -49,14 +49,66 @@ class Program : public testing::Test {
     int pid_;
   };
 
-  Run Start(const std::string& arguments) const {
-    return Run(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' '{1}' {2}",
+  /// With no display, unless one is named.
+  Run Start(const std::string& arguments, const std::string& display = "") const {
+    const std::string displays = display.empty() ? "-u DISPLAY" : "DISPLAY=" + display;
+    return Run(fmt::format("env -u WAYLAND_DISPLAY {0} XDG_RUNTIME_DIR='{1}' XDG_DATA_HOME='{1}' '{2}' {3}", displays,
                            home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments));
   }
 
   std::string FileText(const std::string& name) const { return ContentsOf(home.Path() / name); }
 
   TempFolder home;
+};
+
+/// A display of its own in memory, for a run with a real window, gone with this.
+class VirtualDisplay {
+ public:
+  VirtualDisplay()
+      : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null", "r")) {
+    pid_ = std::stoi(ReadLine(server_));
+    const std::string number = ReadLine(server_);
+    if (number.empty()) throw std::runtime_error("Xvfb, which tools/packages.txt lists, did not start.");
+    name_ = ":" + number.substr(0, number.find('\n'));
+  }
+  ~VirtualDisplay() {
+    kill(pid_, SIGTERM);
+    pclose(server_);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  /// The id of a window of that title, or "" when none is open.
+  std::string WindowOf(const std::string& title) const {
+    const std::string tree = Output("xwininfo -root -tree -display " + name_);
+    const size_t named = tree.find(" \"" + title + '"');
+    if (named == std::string::npos) return "";
+    const size_t line = tree.rfind('\n', named) + 1;
+    return tree.substr(tree.find_first_not_of(' ', line), named - tree.find_first_not_of(' ', line));
+  }
+
+  /// As a player who closes the window would.
+  void Close(const std::string& window) const { Output(fmt::format("xkill -display {} -id {}", name_, window)); }
+
+ private:
+  static std::string Output(const std::string& command) {
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    for (std::string line = ReadLine(pipe); !line.empty(); line = ReadLine(pipe)) output += line;
+    pclose(pipe);
+    return output;
+  }
+
+  static std::string ReadLine(std::FILE* pipe) {
+    std::array<char, 1024> line{};
+    return std::fgets(line.data(), line.size(), pipe) ? line.data() : "";
+  }
+
+  std::FILE* server_;
+  int pid_ = 0;
+  std::string name_;
 };
 
 TEST_F(Program, BadInputGivesOneLineAndNoSave) {
@@ -81,6 +133,37 @@ TEST_F(Program, BadInputGivesOneLineAndNoSave) {
     EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
   }
   EXPECT_THAT(FileText("grubbin/saves.db"), testing::Not(HasSubstr("slot1")));
+}
+
+TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
+  const VirtualDisplay display;
+  home.Write("file", "");
+  const std::string unusable = "--data-dir " + (home.Path() / "file/saves").string();
+
+  Run headless = Start("--headless " + unusable, display.Name());
+  EXPECT_EQ(headless.Finish(), 1);
+  EXPECT_EQ(display.WindowOf("Grubbin"), "");
+
+  Run windowed = Start(unusable, display.Name());
+  windowed.ReadUntil("Cannot keep saved games");
+  std::string box;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((box = display.WindowOf("Grubbin")).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_NE(box, "");
+  // The box waits for the player, and the game ends once it is closed.
+  display.Close(box);
+  EXPECT_EQ(windowed.Finish(), 1);
+  EXPECT_THAT(windowed.output, HasSubstr("file/saves"));
+}
+
+// Under the sanitizers this also shows that a windowed run leaks nothing of its own, and that what the libraries keep
+// is told apart.
+TEST_F(Program, AWindowedRunEndsCleanly) {
+  const VirtualDisplay display;
+  Run run = Start("--dev --chamber chamber_town --frames 120", display.Name());
+  EXPECT_EQ(run.Finish(), 0) << run.output;
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("Sanitizer"))) << run.output;
 }
 
 TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {

@@ -36,6 +36,11 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
 
 Window::~Window() { context_.MakeCurrent(); }
 
+void Window::ShowError(const std::string& line) {
+  // SDL opens the display for the box itself and fails quietly where there is none.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Grubbin", line.c_str(), nullptr);
+}
+
 void Window::SetIcon(const Sprite& icon) {
   const Image image = icon.Rasterise(kIconSize, kIconSize);
   // SDL wants the top row first and plain colours.

@@ -14,6 +14,10 @@ class Window {
   Window(const std::string& title, int width, int height, bool fullscreen);
   ~Window();
 
+  /// Shows a line that ends the game before or instead of play in a box of its own, for a player who started it from
+  /// the desktop and sees no terminal. Returns once the box is closed, at once where there is no display.
+  static void ShowError(const std::string& line);
+
   void SetIcon(const Sprite& icon);
   void ToggleFullscreen();
   bool IsMinimized() const;

@@ -5,6 +5,8 @@
 namespace grubbin {
 namespace {
 
+constexpr int kDepthBits = 24;
+
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
 // Left to itself, SDL ends up with a driver that shows nothing when there is no display, and Wayland's library prints a
@@ -50,15 +52,18 @@ void GlContext::Open(const std::string& title, int width, int height, unsigned f
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  // The drawer lets the depth test drop what opaque pictures hide.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-
-  window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              flags | SDL_WINDOW_OPENGL),
-             SDL_DestroyWindow};
-  if (!window_) Fail("Cannot open a window");
-  context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
-  if (!context_) Fail("OpenGL ES 3.0 is not available");
+  // The drawer lets the depth test drop what opaque pictures hide. Without a depth buffer the test passes everywhere,
+  // so a display that has none draws the same, only slower.
+  for (const int depthBits : {kDepthBits, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags | SDL_WINDOW_OPENGL),
+               SDL_DestroyWindow};
+    if (!window_) continue;
+    context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
+    if (context_) return;
+  }
+  Fail(window_ ? "OpenGL ES 3.0 is not available" : "Cannot open a window");
 }
 
 void GlContext::MakeCurrent() const { SDL_GL_MakeCurrent(window_.get(), context_.get()); }
