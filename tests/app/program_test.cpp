@@ -23,7 +23,9 @@ class Program : public testing::Test {
   /// A run of the program, whose standard output and error are read together.
   class Run {
    public:
-    explicit Run(const std::string& command) : pipe_(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r")) {
+    /// `shellSetup` is run first, by the shell that then becomes the program.
+    explicit Run(const std::string& command, std::string_view shellSetup = "")
+        : pipe_(popen(fmt::format("{} echo $$; exec {} 2>&1", shellSetup, command).c_str(), "r")) {
       pid_ = std::stoi(ReadLine());
     }
 
@@ -49,9 +51,10 @@ class Program : public testing::Test {
     int pid_;
   };
 
-  Run Start(const std::string& arguments) const {
+  Run Start(const std::string& arguments, std::string_view shellSetup = "") const {
     return Run(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' '{1}' {2}",
-                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments));
+                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments),
+               shellSetup);
   }
 
   std::string FileText(const std::string& name) const { return ContentsOf(home.Path() / name); }
@@ -96,6 +99,24 @@ TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
   }
   EXPECT_THAT(FileText("grubbin/dev/saves.db"), HasSubstr("currentChamber=chamber_town"));
   EXPECT_EQ(FileText("grubbin/saves.db"), "");
+}
+
+TEST_F(Program, AnExitThatCouldNotSaveSaysSoAndTheLastSaveStaysWhole) {
+  const std::filesystem::path folder = home.Path() / "saves";
+  const std::string arguments = "--headless --dev --data-dir " + folder.string();
+  ASSERT_EQ(Start(arguments + " --chamber chamber_road --frames 2").Finish(), 0);
+
+  // As on a full disk: no file may grow, and writing past the limit fails instead of ending the program.
+  Run full = Start(arguments + " --chamber chamber_town --frames 60", "trap '' XFSZ; ulimit -f 0;");
+  EXPECT_EQ(full.Finish(), 1);
+  EXPECT_THAT(full.output, testing::EndsWith("\ngrubbin: The game could not be saved before it ended; it will go on "
+                                             "from the last save.\n"));
+  {
+    const SqliteStore store(folder);
+    EXPECT_THAT(store.Get("slot1.header").value_or(""), HasSubstr("currentChamber=chamber_road"));
+    EXPECT_FALSE(store.Has("slot1.chamber_town"));
+  }
+  EXPECT_EQ(Start(arguments + " --chamber chamber_town --frames 2").Finish(), 0);
 }
 
 TEST_F(Program, AKillAroundASaveLeavesTheOldOneOrTheNewOneWhole) {
