@@ -13,6 +13,8 @@ struct SaveState {
   bool failing = false;
   /// The player has been shown that saving fails, and not yet that it works again.
   bool toldFailing = false;
+  /// A new game has begun since, and the line that told it is gone.
+  bool toldInAnEarlierGame = false;
 };
 
 PerRun<SaveState> state;
@@ -26,11 +28,12 @@ Ref<MessageTextInfosManager> PlayersLines() {
 // Tells the player when saving stops working, and again once it works and every change has been stored after all.
 void TellThePlayer(bool saved) {
   state->failing = !saved;
-  if (saved != state->toldFailing) return;
-  const Ref<MessageTextInfosManager> lines = PlayersLines();
+  const bool news = saved ? state->toldFailing : !state->toldFailing || state->toldInAnEarlierGame;
+  const Ref<MessageTextInfosManager> lines = news ? PlayersLines() : nullptr;
   if (!lines) return;
   lines->ShowInfo(saved ? "log_savedagain" : "log_savefailed");
   state->toldFailing = !saved;
+  state->toldInAnEarlierGame = false;
 }
 
 }  // namespace
@@ -43,6 +46,8 @@ bool Save() {
 }
 
 bool LastSaveFailed() { return state->failing; }
+
+void BeginGame() { state->toldInAnEarlierGame = state->toldFailing; }
 
 void DeleteAll() { Services::GetStore().DeleteAll(); }
 bool HasKey(const std::string& key) { return Services::GetStore().Has(key); }

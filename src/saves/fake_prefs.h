@@ -11,6 +11,8 @@ namespace grubbin::FakePrefs {
 bool Save();
 /// The changes since the last save that worked are not stored yet.
 bool LastSaveFailed();
+/// Before a game starts: saves that still fail are told again there.
+void BeginGame();
 void DeleteAll();
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);

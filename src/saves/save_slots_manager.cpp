@@ -55,6 +55,7 @@ void SaveSlotsManager::ResetGameState() {
   *IngameButtonPoop::currentRecipe = nullptr;
   *IngameButtonPoop::currentUpgradeRecipe = nullptr;
   GetCurrentSaveSlotHeader()->playTimer = 0;
+  FakePrefs::BeginGame();
 }
 
 void SaveSlotsManager::UpdateHeaders() {

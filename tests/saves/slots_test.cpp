@@ -140,7 +140,7 @@ TEST(Slots, ASaveIsOneCommitAndAFailedOneLeavesTheOldSaveWhole) {
   EXPECT_FALSE(game.Find(kCrate)->dead);
 }
 
-TEST(Slots, SavesThatFailAreToldOnceInThePlayersLanguageAndSoIsTheFirstThatWorksAgain) {
+TEST(Slots, SavesThatFailAreToldOnceAGameInThePlayersLanguageAndSoIsTheFirstThatWorks) {
   Playtest game(TwoRooms());
   GlobalSettings::SetLanguage("de");
   const Ref<MessageTextInfosManager> lines = MessageTextInfosManager::Instance();
@@ -156,6 +156,14 @@ TEST(Slots, SavesThatFailAreToldOnceInThePlayersLanguageAndSoIsTheFirstThatWorks
   SaveNow();
   EXPECT_EQ(shown("log_savefailed"), 1);
   EXPECT_TRUE(FakePrefs::LastSaveFailed());
+
+  Stage::LoadScene("menu");
+  game.Step();
+  EXPECT_EQ(shown("log_savefailed"), 0);
+  game.StartSlot();
+  ASSERT_TRUE(game.RunUntilPlayable());
+  SaveNow();
+  EXPECT_EQ(shown("log_savefailed"), 1) << "A save that still fails is told again in the next game.";
 
   store.failCommits = false;
   for (int i = 0; i < 2; ++i) SaveNow();
