@@ -12,6 +12,7 @@
 #include "interface/ingame_button_cancel_attack.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
+#include "saves/fake_prefs.h"
 #include "saves/save_slots_settings.h"
 #include "story/quest_manager.h"
 #include "world/world.h"
@@ -65,6 +66,12 @@ void StartGame(std::string scene) {
     skip->AddComponent<TutorialSkip>();
   }
   Stage::LoadScene(std::move(scene));
+}
+
+void FinishGame() {
+  if (FakePrefs::LastSaveFailed()) {
+    throw std::runtime_error("The game could not be saved before it ended; it will go on from the last save.");
+  }
 }
 
 }  // namespace grubbin

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     Engine engine(std::move(options->engine));
     StartGame(options->scene);
     RunHost(engine, options->host);
+    FinishGame();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "grubbin: {}\n", error.what());

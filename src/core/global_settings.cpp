@@ -10,7 +10,7 @@ namespace {
 
 struct Settings {
   GDPRConsent adsConsent = GDPRConsent::Unset;
-  std::string language = "en";
+  std::string language{kDefaultLanguage};
   InputType controlsType = InputType::Touch;
   float musicVolume = 1;
   float soundsVolume = 1;
@@ -27,7 +27,12 @@ bool IsMusicMutedForDevelopers() {
 
 const std::string& GlobalSettings::Language() { return settings->language; }
 
+// Every text would show as missing in a language that the table has no column for.
 void GlobalSettings::SetLanguage(std::string_view language) {
+  if (std::ranges::find(kLanguages, language) == kLanguages.end()) {
+    LogError("The game has no language '{}'; it speaks {} instead", language, kDefaultLanguage);
+    language = kDefaultLanguage;
+  }
   settings->language = language;
   Text::SetLanguage(language);
 }

@@ -13,11 +13,13 @@ enum class GDPRConsent { Unset, Accept, Deny };
 /// The columns of the text table, in order.
 inline constexpr std::array<std::string_view, 12> kLanguages{"en",    "de", "it",    "jp", "kr",      "pl",
                                                              "pt_br", "ru", "es_eu", "ua", "ch_simp", "ch_trad"};
+inline constexpr std::string_view kDefaultLanguage = kLanguages.front();
 
 /// The player's settings for this run. They act at once; storing them is `SaveSlotsSettings`' job.
 class GlobalSettings {
  public:
   static const std::string& Language();
+  /// One that the game does not have gives way to the default.
   static void SetLanguage(std::string_view language);
 
   static GDPRConsent AdsConsent();

@@ -113,10 +113,10 @@ void MenuSlotsScreen::Show(Type type) {
   }
   MenuButtonSwitcher::Of(*buttonSlot.front())->SetFirstSelection();
 
-  if (const auto file = SaveSlotsManager::Instance()->TakeSetAsideStore()) {
+  if (const auto file = SaveSlotsManager::Instance()->GetSetAsideStore()) {
     // The notice switches the slots off before their first frame, which would leave them with their waiting caption.
     for (const auto& slot : buttonSlot) slot->UpdateSlotData();
-    ShowNotice(fmt::format("{}\n{}", Localised("menu_savesdamaged"), PlaceOf(*file)));
+    ShowNotice(fmt::format("{}\n{}", Localised("menu_savesdamaged"), PlaceOf(*file)), kSetAsideNotice);
   }
 }
 
@@ -150,8 +150,8 @@ void MenuSlotsScreen::ShowPopup(int slotNumber, std::string_view meta, std::stri
   popupObject->SetActive(true);
 }
 
-void MenuSlotsScreen::ShowNotice(std::string_view message) {
-  ShowPopup(kNoSlot, "", message);
+void MenuSlotsScreen::ShowNotice(std::string_view message, std::string_view meta) {
+  ShowPopup(kNoSlot, meta, message);
   popupAcceptText->text = Localised("menu_ok");
   popupCancelButton->SetVisible(false);
   PlacePopupAccept({0, popupAcceptPlace_.y});
@@ -175,6 +175,7 @@ void MenuSlotsScreen::HidePopup(bool accept) {
   if (meaning == kSaveToCloud) Start(SaveToCloudSequence());
   if (meaning == kLoadFromCloud) Start(LoadFromCloudSequence());
   if (meaning == kRecoveryLocal) CloudTransfer::RecoveryLocalFrom();
+  if (meaning == kSetAsideNotice) SaveSlotsManager::Instance()->ForgetSetAsideStore();
   Start(EnableSlotsSoon());
 }
 

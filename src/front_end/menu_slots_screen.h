@@ -23,6 +23,8 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
   static constexpr std::string_view kSaveToCloud = "savetocloud";
   static constexpr std::string_view kLoadFromCloud = "loadfromcloud";
   static constexpr std::string_view kRecoveryLocal = "recoverylocal";
+  /// The notice that the old saves were set aside, which is shown until it is answered.
+  static constexpr std::string_view kSetAsideNotice = "setasidenotice";
   /// For a popup that is about no single slot.
   static constexpr int kNoSlot = -1;
 
@@ -35,8 +37,8 @@ class MenuSlotsScreen : public SingletonBehaviour<MenuSlotsScreen> {
 
   /// `message` is the text itself; "" asks whether to delete the slot.
   void ShowPopup(int slotNumber, std::string_view meta, std::string_view message);
-  /// A plain message with one answer, which closes it.
-  void ShowNotice(std::string_view message);
+  /// A message with one answer, which closes it, and does what `meta` says.
+  void ShowNotice(std::string_view message, std::string_view meta = "");
   void HidePopup(bool accept);
   bool IsPopupOpen() const { return popupObject->IsActiveSelf(); }
   /// A popup or a transfer is under way.

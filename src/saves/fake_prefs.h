@@ -6,8 +6,13 @@
 /// Every record is read and written through here. A change shows at once, and lasts once it is saved.
 namespace grubbin::FakePrefs {
 
-/// Commits all changes or none. A failure is logged, and the changes wait for the next commit.
+/// Commits all changes or none. A failure is logged, and the changes wait for the next commit. In play the player is
+/// told when saving starts to fail, and when it works again.
 bool Save();
+/// The changes since the last save that worked are not stored yet.
+bool LastSaveFailed();
+/// Before a game starts: saves that still fail are told again there.
+void BeginGame();
 void DeleteAll();
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);

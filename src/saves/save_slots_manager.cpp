@@ -55,6 +55,7 @@ void SaveSlotsManager::ResetGameState() {
   *IngameButtonPoop::currentRecipe = nullptr;
   *IngameButtonPoop::currentUpgradeRecipe = nullptr;
   GetCurrentSaveSlotHeader()->playTimer = 0;
+  FakePrefs::BeginGame();
 }
 
 void SaveSlotsManager::UpdateHeaders() {
@@ -76,9 +77,23 @@ void SaveSlotsManager::FirstLoadHeadersBeforeTitlescreen() {
   }
 }
 
-std::optional<std::filesystem::path> SaveSlotsManager::TakeSetAsideStore() {
-  if (std::exchange(setAsideStoreTold_, true)) return std::nullopt;
-  return Services::GetStore().SetAsideFile();
+// Kept in the new store, so that a player who quits before the slot screen opens is told on the next start.
+void SaveSlotsManager::OnCreated() {
+  SingletonBehaviour::OnCreated();
+  if (const auto file = Services::GetStore().SetAsideFile()) {
+    FakePrefs::SetString(kSetAsideKey, file->string());
+    FakePrefs::Save();
+  }
+}
+
+std::optional<std::filesystem::path> SaveSlotsManager::GetSetAsideStore() const {
+  if (!FakePrefs::HasKey(kSetAsideKey)) return std::nullopt;
+  return FakePrefs::GetString(kSetAsideKey);
+}
+
+void SaveSlotsManager::ForgetSetAsideStore() {
+  DeleteRecordLocal(kSetAsideKey);
+  FakePrefs::Save();
 }
 
 void SaveSlotsManager::SaveHeaderAndChamber(bool saveHeader, bool saveChamber, std::string_view chamberId,

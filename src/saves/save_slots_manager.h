@@ -32,7 +32,10 @@ enum class CloudResult {
 class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
  public:
   static constexpr int kSlotCount = 3;
+  /// Where the unreadable records of an earlier run were put, until the player has been told.
+  static constexpr const char* kSetAsideKey = "setAside";
 
+  void OnCreated() override;
   void OnAppPause(bool paused) override;
 
   /// Slots count from 1. A header stays at its address for the whole run.
@@ -64,8 +67,9 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   /// Reads the headers and gives the title screen its artwork: once per title, since each call adds one.
   void FirstLoadHeadersBeforeTitlescreen();
 
-  /// Where the unreadable records of an earlier run were put, the first time it is asked in a run; then nothing.
-  std::optional<std::filesystem::path> TakeSetAsideStore();
+  /// Where the unreadable records of an earlier run were put, until `ForgetSetAsideStore` says the player knows.
+  std::optional<std::filesystem::path> GetSetAsideStore() const;
+  void ForgetSetAsideStore();
 
   /// Writes both records or neither. Play saves through `WorldGenerator::RememberWorldAsAChamberLow`.
   void SaveHeaderAndChamber(bool saveHeader, bool saveChamber, std::string_view chamberId,
@@ -117,7 +121,6 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   bool loadFromCloudInProgress_ = false;
   bool sendToCloudInProgress_ = false;
   CloudResult cloudProcessingResult_ = CloudResult::Success;
-  bool setAsideStoreTold_ = false;
 };
 
 }  // namespace grubbin

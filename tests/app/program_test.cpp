@@ -23,7 +23,9 @@ class Program : public testing::Test {
   /// A run of the program, whose standard output and error are read together.
   class Run {
    public:
-    explicit Run(const std::string& command) : pipe_(popen(("echo $$; exec " + command + " 2>&1").c_str(), "r")) {
+    /// `shellSetup` is run first, by the shell that then becomes the program.
+    explicit Run(const std::string& command, std::string_view shellSetup = "")
+        : pipe_(popen(fmt::format("{} echo $$; exec {} 2>&1", shellSetup, command).c_str(), "r")) {
       pid_ = std::stoi(ReadLine());
     }
 
@@ -49,11 +51,17 @@ class Program : public testing::Test {
     int pid_;
   };
 
-  /// With no display, unless one is named.
-  Run Start(const std::string& arguments, const std::string& display = "") const {
-    const std::string displays = display.empty() ? "-u DISPLAY" : "DISPLAY=" + display;
+  /// Where a run starts: with no display unless one is named, and after the shell has run `shellSetup`.
+  struct Surroundings {
+    std::string display;
+    std::string shellSetup;
+  };
+
+  Run Start(const std::string& arguments, const Surroundings& around = {}) const {
+    const std::string displays = around.display.empty() ? "-u DISPLAY" : "DISPLAY=" + around.display;
     return Run(fmt::format("env -u WAYLAND_DISPLAY {0} XDG_RUNTIME_DIR='{1}' XDG_DATA_HOME='{1}' '{2}' {3}", displays,
-                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments));
+                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments),
+               around.shellSetup);
   }
 
   std::string FileText(const std::string& name) const { return ContentsOf(home.Path() / name); }
@@ -140,11 +148,11 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
   home.Write("file", "");
   const std::string unusable = "--data-dir " + (home.Path() / "file/saves").string();
 
-  Run headless = Start("--headless " + unusable, display.Name());
+  Run headless = Start("--headless " + unusable, {.display = display.Name()});
   EXPECT_EQ(headless.Finish(), 1);
   EXPECT_EQ(display.WindowOf("Grubbin"), "");
 
-  Run windowed = Start(unusable, display.Name());
+  Run windowed = Start(unusable, {.display = display.Name()});
   windowed.ReadUntil("Cannot keep saved games");
   std::string box;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -161,7 +169,7 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
 // is told apart.
 TEST_F(Program, AWindowedRunEndsCleanly) {
   const VirtualDisplay display;
-  Run run = Start("--dev --chamber chamber_town --frames 120", display.Name());
+  Run run = Start("--dev --chamber chamber_town --frames 120", {.display = display.Name()});
   EXPECT_EQ(run.Finish(), 0) << run.output;
   EXPECT_THAT(run.output, testing::Not(HasSubstr("Sanitizer"))) << run.output;
 }
@@ -179,6 +187,24 @@ TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
   }
   EXPECT_THAT(FileText("grubbin/dev/saves.db"), HasSubstr("currentChamber=chamber_town"));
   EXPECT_EQ(FileText("grubbin/saves.db"), "");
+}
+
+TEST_F(Program, AnExitThatCouldNotSaveSaysSoAndTheLastSaveStaysWhole) {
+  const std::filesystem::path folder = home.Path() / "saves";
+  const std::string arguments = "--headless --dev --data-dir " + folder.string();
+  ASSERT_EQ(Start(arguments + " --chamber chamber_road --frames 2").Finish(), 0);
+
+  // As on a full disk: no file may grow, and writing past the limit fails instead of ending the program.
+  Run full = Start(arguments + " --chamber chamber_town --frames 60", {.shellSetup = "trap '' XFSZ; ulimit -f 0;"});
+  EXPECT_EQ(full.Finish(), 1);
+  EXPECT_THAT(full.output, testing::EndsWith("\ngrubbin: The game could not be saved before it ended; it will go on "
+                                             "from the last save.\n"));
+  {
+    const SqliteStore store(folder);
+    EXPECT_THAT(store.Get("slot1.header").value_or(""), HasSubstr("currentChamber=chamber_road"));
+    EXPECT_FALSE(store.Has("slot1.chamber_town"));
+  }
+  EXPECT_EQ(Start(arguments + " --chamber chamber_town --frames 2").Finish(), 0);
 }
 
 TEST_F(Program, AKillAroundASaveLeavesTheOldOneOrTheNewOneWhole) {

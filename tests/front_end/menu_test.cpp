@@ -227,14 +227,16 @@ TEST(Slots, HoldingOneAsksToDeleteItAndThatTouchCannotAnswer) {
   EXPECT_EQ(slot->frameSpriteRenderers.at(0)->progress, 0);
 }
 
-TEST(Slots, ADamagedStoreIsToldOnceInThePlayersLanguageAndChangesNothing) {
+TEST(Slots, ADamagedStoreIsToldInThePlayersLanguageUntilItsOkIsPressed) {
   PlaytestOptions options{.scene = "menu"};
   options.services.store->committed["settings"] = "language=de\nadsConsent=1\n";
   options.services.Restart();
   options.services.store->setAsideFile = "/data/grubbin/saves-damaged-2.db";
   Playtest game(options);
   OpenMainMenu(game);
-  const auto records = game.Fakes().store->committed;
+  game.QuitAndRestart();
+  OpenMainMenu(game);
+  auto records = game.Fakes().store->committed;
   game.Tap(Title()->menuButtonStartButton);
   ASSERT_TRUE(Slots()->IsPopupOpen());
   EXPECT_EQ(Slots()->popupText->text,
@@ -248,7 +250,12 @@ TEST(Slots, ADamagedStoreIsToldOnceInThePlayersLanguageAndChangesNothing) {
   game.Tap(Slots()->buttonBackToMenu);
   game.Tap(Title()->menuButtonStartButton);
   EXPECT_FALSE(Slots()->IsPopupOpen());
+  EXPECT_EQ(records.erase(SaveSlotsManager::kSetAsideKey), 1);
   EXPECT_EQ(game.Fakes().store->committed, records);
+  game.QuitAndRestart();
+  OpenMainMenu(game);
+  game.Tap(Title()->menuButtonStartButton);
+  EXPECT_FALSE(Slots()->IsPopupOpen());
 
   game.Press(Playtest::PixelOf(Slots()->buttonSlot[0]->GetNode()));
   ASSERT_TRUE(game.RunUntil([] { return Slots()->IsPopupOpen(); }, 4s));

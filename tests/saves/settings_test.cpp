@@ -37,6 +37,19 @@ TEST(Settings, ADamagedNumberCostsOnlyItself) {
   EXPECT_EQ(GlobalSettings::ControlsType(), InputType::Touch);
 }
 
+TEST(Settings, ALanguageTheGameDoesNotHaveGivesWayToTheDefault) {
+  Playtest game(WithSettings("language=zz\nmusicVolume=0.5\n"));
+  game.OpenMainMenu();
+  EXPECT_EQ(GlobalSettings::Language(), "en");
+  EXPECT_EQ(GlobalSettings::MusicVolume(), 0.5f);
+  EXPECT_EQ(game.Log().Count("no language 'zz'"), 1);
+
+  GlobalSettings::SetLanguage("DE");
+  EXPECT_EQ(GlobalSettings::Language(), "en");
+  SaveSlotsSettings::SaveSettings("test");
+  EXPECT_THAT(game.Record("settings"), testing::StartsWith("language=en\n"));
+}
+
 TEST(Settings, WithTheIconTheWriteComesOnceItShowsAndOutlivesTheScene) {
   Playtest game(WithSettings("language=en\n"));
   const Ref<SaveSlotsManager> slots = SaveSlotsManager::Instance();

@@ -1,8 +1,12 @@
 #include "chamber_objects/recipe.h"
 #include "chamber_objects/recipes_manager.h"
+#include "core/global_settings.h"
+#include "core/message_text_infos_manager.h"
 #include "core/text_packing.h"
+#include "core/texts_from_csv.h"
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
+#include "engine/text/text.h"
 #include "saves/fake_prefs.h"
 #include "saves/save_slot_chamber.h"
 #include "saves/save_slots_manager.h"
@@ -134,6 +138,39 @@ TEST(Slots, ASaveIsOneCommitAndAFailedOneLeavesTheOldSaveWhole) {
   game.QuitAndResume();
   EXPECT_EQ(Player::GetCollectedCoins(), 0);
   EXPECT_FALSE(game.Find(kCrate)->dead);
+}
+
+TEST(Slots, SavesThatFailAreToldOnceAGameInThePlayersLanguageAndSoIsTheFirstThatWorks) {
+  Playtest game(TwoRooms());
+  GlobalSettings::SetLanguage("de");
+  const Ref<MessageTextInfosManager> lines = MessageTextInfosManager::Instance();
+  const auto shown = [&](std::string_view id) {
+    return std::ranges::count(lines->Lines(), TextsFromCSV::GetText(id, "de", true),
+                              [](const auto& line) { return line->textMesh->text; });
+  };
+  FakeStore& store = *game.Fakes().store;
+  store.failCommits = true;
+  Player::CollectGems(5);
+  SaveNow();
+  lines->ShowInfo("log_donthave_poop");
+  SaveNow();
+  EXPECT_EQ(shown("log_savefailed"), 1);
+  EXPECT_TRUE(FakePrefs::LastSaveFailed());
+
+  Stage::LoadScene("menu");
+  game.Step();
+  EXPECT_EQ(shown("log_savefailed"), 0);
+  game.StartSlot();
+  ASSERT_TRUE(game.RunUntilPlayable());
+  SaveNow();
+  EXPECT_EQ(shown("log_savefailed"), 1) << "A save that still fails is told again in the next game.";
+
+  store.failCommits = false;
+  for (int i = 0; i < 2; ++i) SaveNow();
+  EXPECT_EQ(shown("log_savedagain"), 1);
+  EXPECT_EQ(lines->Lines().at(0)->textMesh->text, TextsFromCSV::GetText("log_savedagain", "de", true));
+  EXPECT_FALSE(FakePrefs::LastSaveFailed());
+  EXPECT_THAT(game.Record("slot1.header"), HasSubstr("\ngems=5\n"));
 }
 
 TEST(Slots, AHeaderThatCannotBeMadeWritesNeitherRecord) {

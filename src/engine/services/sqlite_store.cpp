@@ -47,6 +47,11 @@ fs::path SetAside(const fs::path& file) {
   return target;
 }
 
+// Without it, each save would add a row beside the old one, and the oldest would be read back.
+constexpr const char* kCountUniqueKeys =
+    "SELECT count(*) FROM pragma_index_list('records') AS list "
+    "WHERE list.\"unique\" AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
+
 }  // namespace
 
 class SqliteStore::Database {
@@ -129,6 +134,9 @@ void SqliteStore::Open() {
     database->Run("CREATE TABLE records(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
   }
   const std::vector<Database::Row> rows = database->Run("SELECT key, value FROM records");
+  if (database->Run(kCountUniqueKeys).at(0).at(0) == "0") {
+    throw SqliteError(SQLITE_CORRUPT, "its records have no unique key");
+  }
   // Changes nothing, but finds a read-only file out now and not at the first save.
   database->Run("DELETE FROM records WHERE 0");
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -49,6 +50,19 @@ int WholeSaveIn(const fs::path& folder) {
   const int save = std::stoi(store.Get("save").value());
   for (int i = 0; i < kRecordsInASave; ++i) EXPECT_TRUE(store.Get(std::to_string(i)) == RecordOfSave(save));
   return save;
+}
+
+/// A store that reads well but keeps every write of a key as a row of its own.
+std::string KeylessStore(const TempFolder& folder) {
+  const fs::path file = folder.Path() / "keyless.db";
+  sqlite3* database = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(database, "CREATE TABLE records(key TEXT, value TEXT); INSERT INTO records VALUES('save', '0')",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(database);
+  return ContentsOf(file);
 }
 
 TEST(SqliteStore, OnlyCommittedChangesOutliveIt) {
@@ -141,6 +155,7 @@ TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameThatTheStoreTells) {
       "This is a shopping list, and no database at all.",
       good.substr(0, good.size() / 2),
       std::string(good).replace(4096, 8192, 8192, '\x7f'),
+      KeylessStore(folder),
   };
   const auto keptAs = [&](int index) { return folder.Path() / fmt::format("saves-damaged-{}.db", index + 1); };
 
@@ -155,7 +170,7 @@ TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameThatTheStoreTells) {
 
   const Services services({.dataFolder = folder.Path()});
   EXPECT_EQ(Services::GetStore().SetAsideFile(), std::nullopt);
-  EXPECT_EQ(Services::GetStore().Get("save"), "2");
+  EXPECT_EQ(Services::GetStore().Get("save"), std::to_string(std::size(damages) - 1));
 }
 
 TEST(SqliteStore, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
