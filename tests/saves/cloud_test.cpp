@@ -154,6 +154,15 @@ TEST(Cloud, ALoadThatFailsAtAnyRecordLeavesTheSlotsAsTheyWere) {
   }
 }
 
+TEST(Cloud, ALoadEndedMidwayLeavesTheStoreAsItWas) {
+  CloudGame receiver(kHomeGame, kFarGame);
+  std::optional<std::string> outcome;
+  Start(kLoad, outcome, receiver.percents);
+  receiver.game.TimeUntil([&] { return receiver.percents.size() == 3; });
+  EXPECT_EQ(receiver.game.Record("slot1.header"), kHomeGame.at("slot1.header"));
+  EXPECT_EQ(receiver.Slots(), kHomeGame);
+}
+
 TEST(Cloud, ALoadRefusesWhatIsNoPlainFileInTheFolder) {
   TempFolder home;
   PlaytestOptions options = OnTheTitle(kHomeGame);
