@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSlotCount = SaveSlotsManager::kSlotCount;
 constexpr float kFinishedDisplayTime = 1;
+
 /// Ends a transfer at the record that went wrong.
 struct Failure {
   CloudResult result;
