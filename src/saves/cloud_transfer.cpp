@@ -5,7 +5,9 @@
 #include "engine/services/cloud_saves.h"
 #include "engine/services/services.h"
 #include "saves/fake_prefs.h"
+#include "saves/save_slot_chamber.h"
 #include "saves/save_slots_manager.h"
+#include "world/chamber_low.h"
 
 namespace grubbin::CloudTransfer {
 namespace {
@@ -29,26 +31,40 @@ std::vector<std::string> ChamberKeys(int slot, std::string_view headerText) {
   return keys;
 }
 
-/// One run over the three slots, in either direction.
+/// An empty record stands for none.
+bool IsWholeHeader(std::string_view text) {
+  return text.empty() || (text.starts_with('t') && SaveSlotHeader::HeaderSaveData().SetWithStringData(text));
+}
+
+bool IsWholeChamber(const std::string& key, std::string_view data) {
+  ChamberLow scratch;
+  return data.empty() || SaveSlotChamber(key).SetChamberWith(data, scratch);
+}
+
+/// One run over the three slots, in either direction, and what completes it.
 class Transfer {
  public:
+  using SlotStep = Sequence (Transfer::*)(int);
+  using FinalStep = Sequence (Transfer::*)();
+
   explicit Transfer(View view) : view_(std::move(view)) {}
 
-  Sequence Run(Sequence (Transfer::*copySlot)(int)) {
+  Sequence Run(SlotStep copySlot, FinalStep complete) {
     std::optional<CloudResult> failure;
     try {
       if (!Services::GetCloud().IsSignedIn()) throw Failure{CloudResult::SignedOut};
       for (int slot = 1; slot <= kSlotCount; ++slot) co_await (this->*copySlot)(slot);
+      co_await (this->*complete)();
     } catch (const Failure& thrown) {
       failure = thrown.result;
     }
 
     if (failure) {
+      Services::GetCloud().Discard();
       view_.finish(false, fmt::format("({})", static_cast<int>(*failure)));
       if (ChangedAnything()) Undo();
       co_return;
     }
-    if (ChangedAnything()) FakePrefs::Save();
     view_.showProgress(1);
     co_await Seconds(kFinishedDisplayTime);
     view_.finish(true, "");
@@ -56,40 +72,68 @@ class Transfer {
 
   Sequence SendSlot(int slot) {
     const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
-    co_await Send(key);
-    if (!FakePrefs::HasKey(key)) co_return;
-
-    const std::vector<std::string> chambers = ChamberKeys(slot, FakePrefs::GetString(key));
-    CountRecord(slot, Count(chambers));
-    for (const std::string& chamber : chambers) {
-      if (!FakePrefs::HasKey(chamber)) continue;
-      co_await Send(chamber);
-      CountRecord(slot);
+    if (FakePrefs::HasKey(key)) {
+      // Before the header that lists them, so that whatever reads the records one by one never finds a header
+      // without its chambers.
+      const std::vector<std::string> chambers = ChamberKeys(slot, FakePrefs::GetString(key));
+      total_ += Count(chambers);
+      for (const std::string& chamber : chambers) {
+        if (!FakePrefs::HasKey(chamber)) continue;
+        co_await Send(chamber);
+        CountRecord(slot);
+      }
     }
+    co_await Send(key);
+    if (FakePrefs::HasKey(key)) CountRecord(slot);
   }
 
-  Sequence LoadSlot(int slot) {
-    const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
-    // All of the old game, so that a recovery never pairs its header with the chambers of another.
-    for (const std::string& chamber : ChamberKeys(slot, FakePrefs::GetString(key))) {
-      FakePrefs::DeleteKey(BackupOf(chamber));
-      BackUp(chamber);
-    }
-    co_await Load(key);
+  /// Nothing that a send wrote is seen before this, and then all of it.
+  Sequence Publish() {
+    const auto published = std::make_shared<std::optional<bool>>();
+    Services::GetCloud().Publish({slots_, [published](bool done) { *published = done; }});
+    co_await Until([published] { return published->has_value(); });
+    if (!**published) throw Failure{CloudResult::WriteFailed};
+  }
 
-    const std::string text = FakePrefs::GetString(key);
-    if (text.empty()) {
-      slots_->GetSaveSlotHeader(slot)->SetEmptySlot();
-    } else if (!text.starts_with('t') || !SaveSlotHeader::HeaderSaveData().SetWithStringData(text)) {
-      throw Failure{CloudResult::ReadFailed};
-    }
+  /// Only reads: the store changes once every record of every slot has been read whole.
+  Sequence FetchSlot(int slot) {
+    const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
+    co_await Fetch(key);
+    const std::string text = fetched_.back().second;
+    if (!IsWholeHeader(text)) throw Failure{CloudResult::ReadFailed};
 
     const std::vector<std::string> chambers = ChamberKeys(slot, text);
     CountRecord(slot, Count(chambers));
     for (const std::string& chamber : chambers) {
-      co_await Load(chamber);
+      co_await Fetch(chamber);
       CountRecord(slot);
+      if (!IsWholeChamber(chamber, fetched_.back().second)) throw Failure{CloudResult::ReadFailed};
     }
+  }
+
+  Sequence StoreFetched() {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      // All of the old game, so that a recovery never pairs its header with the chambers of another.
+      for (const std::string& chamber :
+           ChamberKeys(slot, FakePrefs::GetString(SaveSlotsManager::GetSlotPathToHeader(slot)))) {
+        FakePrefs::DeleteKey(BackupOf(chamber));
+        BackUp(chamber);
+      }
+    }
+    for (const auto& [key, data] : fetched_) {
+      BackUp(key);
+      if (data.empty()) {
+        FakePrefs::DeleteKey(key);
+      } else {
+        FakePrefs::SetString(key, data);
+      }
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (!FakePrefs::HasKey(SaveSlotsManager::GetSlotPathToHeader(slot)))
+        slots_->GetSaveSlotHeader(slot)->SetEmptySlot();
+    }
+    if (!FakePrefs::Save()) throw Failure{CloudResult::WriteFailed};
+    co_return;
   }
 
  private:
@@ -99,16 +143,12 @@ class Transfer {
     FailUnlessTransferred();
   }
 
-  Sequence Load(std::string key) {
-    BackUp(key);
+  Sequence Fetch(std::string key) {
     slots_->StartLoadFromCloudProcessing(key);
     co_await Until([this] { return !slots_->IsLoadFromCloudInProgress(); });
     FailUnlessTransferred();
-    if (slots_->GetLoadFromCloudData().empty()) {
-      FakePrefs::DeleteKey(key);
-    } else {
-      FakePrefs::SetString(key, slots_->GetLoadFromCloudData());
-    }
+    if (slots_->GetLoadFromCloudData().size() > kLargestRecord) throw Failure{CloudResult::ReadFailed};
+    fetched_.emplace_back(std::move(key), slots_->GetLoadFromCloudData());
   }
 
   void FailUnlessTransferred() const {
@@ -138,6 +178,8 @@ class Transfer {
   Ref<SaveSlotsManager> slots_ = SaveSlotsManager::Instance();
   int total_ = kSlotCount;
   int done_ = 0;
+  /// Key and text, in the order read.
+  std::vector<std::pair<std::string, std::string>> fetched_;
   std::vector<std::string> changed_;
   std::vector<std::string> created_;
 };
@@ -153,12 +195,12 @@ Conflict ResolveConflict(std::string_view dataLocal, std::string_view dataCloud,
 
 Sequence SaveToCloudSequence(View view) {
   Transfer transfer(std::move(view));
-  co_await transfer.Run(&Transfer::SendSlot);
+  co_await transfer.Run(&Transfer::SendSlot, &Transfer::Publish);
 }
 
 Sequence LoadFromCloudSequence(View view) {
   Transfer transfer(std::move(view));
-  co_await transfer.Run(&Transfer::LoadSlot);
+  co_await transfer.Run(&Transfer::FetchSlot, &Transfer::StoreFetched);
 }
 
 void RecoveryLocalFrom(const std::vector<std::string>& paths) {

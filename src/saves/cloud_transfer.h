@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,16 @@ struct View {
   std::function<void(bool success, const std::string& info)> finish;
 };
 
+/// No record that the game writes comes near this: the largest chamber's packs to under 5 KB and a header to under
+/// 2 KB. The margin is for chambers that fill up with what play leaves in them; a larger file in the cloud is no saved
+/// game, and is kept out of the store, which every start reads whole.
+constexpr std::size_t kLargestRecord = std::size_t{1} << 20;
+
+/// The cloud finds the whole new game in place of the old only once every record is written, or else the old game.
 Sequence SaveToCloudSequence(View view);
-/// Backs up what it replaces, and undoes everything when it fails. After a success the screen reads the headers again.
+/// Reads every record of every slot, and refuses the lot if any is not whole, before the store changes. Backs up what
+/// it replaces, and undoes everything when the store cannot keep it. After a success the screen reads the headers
+/// again.
 Sequence LoadFromCloudSequence(View view);
 
 /// Puts back the backups of these records, or of all slots, and reads the headers again.

@@ -1,9 +1,12 @@
 #include "core/animation_framework.h"
+#include "core/text_packing.h"
+#include "engine/services/services.h"
 #include "front_end/buttons/slot_buttons.h"
 #include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
 #include "interface/ingame_popup.h"
 #include "saves/cloud_transfer.h"
+#include "saves/fake_prefs.h"
 #include "saves/internet_manager.h"
 #include "saves/save_slots_manager.h"
 #include "support/game/playtest.h"
@@ -13,66 +16,80 @@ namespace {
 
 using Records = MemoryStore::Records;
 using testing::ElementsAre;
+using Transfer = Sequence (*)(CloudTransfer::View);
+constexpr Transfer kSend = CloudTransfer::SaveToCloudSequence;
+constexpr Transfer kLoad = CloudTransfer::LoadFromCloudSequence;
 
-const Records kFarGame{
-    {"slot1.header", "timestamp=far\nchambers=a\nchambers=b\nend\n"}, {"slot1.a", "far a"}, {"slot1.b", "far b"}};
+/// A chamber record as the game packs it, told apart by its place text.
+std::string Chamber(std::string_view place) {
+  return Globals::Zip(fmt::format("timestamp=2031-04-05T06:07:08Z\n{}\n\n\n0\n0\nend\n", place));
+}
+
+const Records kFarGame{{"slot1.header", "timestamp=far\nchambers=a\nchambers=b\nend\n"},
+                       {"slot1.a", Chamber("far a")},
+                       {"slot1.b", Chamber("far b")}};
 const Records kHomeGame{{"slot1.header", "timestamp=home\nchambers=a\nchambers=c\nend\n"},
-                        {"slot1.a", "home a"},
-                        {"slot1.c", "home c"},
+                        {"slot1.a", Chamber("home a")},
+                        {"slot1.c", Chamber("home c")},
                         {"slot3.header", "timestamp=third\nend\n"}};
+
+/// Starts a transfer; `outcome` is "" after a success.
+void Start(Transfer transfer, std::optional<std::string>& outcome, std::vector<int>& percents) {
+  SaveSlotsManager::Instance()->Start(
+      transfer({.showProgress = [&percents](float part) { percents.push_back(static_cast<int>(part * 100)); },
+                .finish = [&outcome](bool, const std::string& info) { outcome = info; }}));
+}
+
+std::string RunTransfer(Playtest& game, Transfer transfer, std::vector<int>& percents) {
+  std::optional<std::string> outcome;
+  Start(transfer, outcome, percents);
+  game.TimeUntil([&outcome] { return outcome.has_value(); });
+  return outcome.value_or("never ended");
+}
+
+/// As the next start would find them, without the backups.
+Records SlotsIn(const Records& store) {
+  Records slots = store;
+  std::erase_if(slots, [](const auto& record) { return record.first == "settings" || record.first.ends_with("_old"); });
+  return slots;
+}
+
+PlaytestOptions OnTheTitle(const Records& local) {
+  PlaytestOptions options{.scene = "menu"};
+  options.services.store->committed = local;
+  options.services.store->Restart();
+  return options;
+}
 
 /// The title screen over a prepared store and cloud.
 class CloudGame {
  public:
-  CloudGame(const Records& local, const Records& remote) : game(OptionsWith(local)) {
+  CloudGame(const Records& local, const Records& remote) : game(OnTheTitle(local)) {
     cloud.records = remote;
     cloud.signedIn = true;
     game.Step(2);
   }
 
-  /// "" after a success.
-  std::string Run(Sequence (*transfer)(CloudTransfer::View)) {
-    std::optional<std::string> outcome;
-    SaveSlotsManager::Instance()->Start(
-        transfer({.showProgress = [this](float part) { percents.push_back(static_cast<int>(part * 100)); },
-                  .finish = [&outcome](bool, const std::string& info) { outcome = info; }}));
-    game.TimeUntil([&outcome] { return outcome.has_value(); });
-    return outcome.value_or("never ended");
-  }
-
-  /// As the next start would find them, without the backups.
-  Records Slots() {
-    Records slots = game.Fakes().store->committed;
-    std::erase_if(slots,
-                  [](const auto& record) { return record.first == "settings" || record.first.ends_with("_old"); });
-    return slots;
-  }
+  std::string Run(Transfer transfer) { return RunTransfer(game, transfer, percents); }
+  Records Slots() { return SlotsIn(game.Fakes().store->committed); }
 
   Playtest game;
   FakeCloudSaves& cloud = *game.Fakes().cloud;
   std::vector<int> percents;
-
- private:
-  static PlaytestOptions OptionsWith(const Records& local) {
-    PlaytestOptions options{.scene = "menu"};
-    options.services.store->committed = local;
-    options.services.store->Restart();
-    return options;
-  }
 };
 
 TEST(Cloud, ASentGameLoadsIntoAFreshStore) {
   Records sent;
   {
     CloudGame sender(kFarGame, {{"slot2.header", "timestamp=deleted since\nend\n"}});
-    EXPECT_EQ(sender.Run(CloudTransfer::SaveToCloudSequence), "");
+    EXPECT_EQ(sender.Run(kSend), "");
     EXPECT_THAT(sender.percents, ElementsAre(6, 13, 20, 100));
     sent = sender.cloud.records;
     EXPECT_FALSE(sent.contains("settings"));
   }
   CloudGame receiver({}, sent);
   const std::string settings = receiver.game.Record("settings");
-  EXPECT_EQ(receiver.Run(CloudTransfer::LoadFromCloudSequence), "");
+  EXPECT_EQ(receiver.Run(kLoad), "");
   EXPECT_EQ(receiver.Slots(), kFarGame);
   EXPECT_EQ(receiver.game.Record("settings"), settings);
 }
@@ -81,20 +98,25 @@ TEST(Cloud, ASendReportsAFailureAtAnyRecord) {
   CloudGame sender(kFarGame, {});
   for (const char* name : {"slot1.header", "slot1.b", "slot2.header"}) {
     sender.cloud.failWrite = {name};
-    EXPECT_EQ(sender.Run(CloudTransfer::SaveToCloudSequence), "(3)") << name;
+    EXPECT_EQ(sender.Run(kSend), "(3)") << name;
     sender.cloud.failOpen = {name};
-    EXPECT_EQ(sender.Run(CloudTransfer::SaveToCloudSequence), "(2)") << name;
+    EXPECT_EQ(sender.Run(kSend), "(2)") << name;
     sender.cloud.failOpen.clear();
   }
+  sender.cloud.failWrite.clear();
+  sender.cloud.failPublish = true;
+  EXPECT_EQ(sender.Run(kSend), "(3)");
+  // Until a send has written every record, the cloud holds the game it held before.
+  EXPECT_TRUE(sender.cloud.records.empty());
   sender.cloud.signedIn = sender.cloud.canSignIn = false;
-  EXPECT_EQ(sender.Run(CloudTransfer::SaveToCloudSequence), "(100)");
+  EXPECT_EQ(sender.Run(kSend), "(100)");
 }
 
 TEST(Cloud, ALoadThatFailsAtAnyRecordLeavesTheSlotsAsTheyWere) {
   for (const Records& local : {Records(), kHomeGame}) {
     CloudGame receiver(local, kFarGame);
     const auto expectFailure = [&](std::string_view code, std::string_view where) {
-      EXPECT_EQ(receiver.Run(CloudTransfer::LoadFromCloudSequence), code) << where;
+      EXPECT_EQ(receiver.Run(kLoad), code) << where;
       EXPECT_EQ(receiver.Slots(), local) << where;
       EXPECT_EQ(SaveSlotsManager::Instance()->GetSaveSlotHeader(3)->IsEmpty(), local.empty()) << where;
     };
@@ -106,18 +128,94 @@ TEST(Cloud, ALoadThatFailsAtAnyRecordLeavesTheSlotsAsTheyWere) {
       expectFailure("(-2)", name);
       receiver.cloud.failRead.clear();
     }
-    for (const char* damaged : {"garbage", "timestamp=cut off\n"}) {
-      receiver.cloud.records["slot3.header"] = damaged;
-      expectFailure("(-2)", damaged);
+    const std::string chamber = kFarGame.at("slot1.b");
+    const std::string header = kFarGame.at("slot1.header");
+    const std::pair<const char*, std::string> damaged[] = {
+        {"slot3.header", "garbage"},
+        {"slot3.header", "timestamp=cut off\n"},
+        {"slot1.b", chamber.substr(0, chamber.size() / 2)},
+        {"slot1.b", chamber.substr(0, chamber.size() - 4)},
+        {"slot1.b", "far b"},
+        {"slot1.header",
+         header.substr(0, header.size() - 4) + std::string(CloudTransfer::kLargestRecord, '\n') + "end\n"},
+    };
+    for (const auto& [name, data] : damaged) {
+      const std::string whole = std::exchange(receiver.cloud.records[name], data);
+      expectFailure("(-2)", fmt::format("{} of {} bytes", name, data.size()));
+      receiver.cloud.records[name] = whole;
     }
+
+    // A store that cannot keep the load, as on a full disk, keeps what it had.
+    receiver.game.Fakes().store->failCommits = true;
+    expectFailure("(3)", "a failed commit");
+    receiver.game.Fakes().store->failCommits = false;
+    ASSERT_TRUE(FakePrefs::Save());
+    EXPECT_EQ(receiver.Slots(), local) << "the next commit";
   }
+}
+
+TEST(Cloud, ALoadEndedMidwayLeavesTheStoreAsItWas) {
+  CloudGame receiver(kHomeGame, kFarGame);
+  std::optional<std::string> outcome;
+  Start(kLoad, outcome, receiver.percents);
+  receiver.game.TimeUntil([&] { return receiver.percents.size() == 3; });
+  EXPECT_EQ(receiver.game.Record("slot1.header"), kHomeGame.at("slot1.header"));
+  EXPECT_EQ(receiver.Slots(), kHomeGame);
+}
+
+TEST(Cloud, ALoadRefusesWhatIsNoPlainFileInTheFolder) {
+  TempFolder home;
+  PlaytestOptions options = OnTheTitle(kHomeGame);
+  options.services.cloud.reset();
+  options.cloudFolder = home.Path() / "cloud";
+  Playtest game(options);
+  ASSERT_TRUE(game.RunUntil([] { return Services::GetCloud().IsSignedIn(); }));
+  for (const auto& [name, data] : kFarGame) home.Write("cloud/" + name, data);
+  std::filesystem::remove(options.cloudFolder / "slot1.b");
+  std::filesystem::create_symlink("/etc/passwd", options.cloudFolder / "slot1.b");
+
+  std::vector<int> percents;
+  EXPECT_EQ(RunTransfer(game, kLoad, percents), "(-2)");
+  EXPECT_EQ(SlotsIn(game.Fakes().store->committed), kHomeGame);
+}
+
+TEST(Cloud, ASendEndedMidwayLeavesTheOldGameInTheCloud) {
+  Records farGameSent;
+  {
+    CloudGame sender(kFarGame, {});
+    ASSERT_EQ(sender.Run(kSend), "");
+    farGameSent = sender.cloud.records;
+  }
+  const auto loaded = [](const Records& cloud) {
+    CloudGame receiver({}, cloud);
+    EXPECT_EQ(receiver.Run(kLoad), "");
+    return receiver.Slots();
+  };
+
+  // Two chambers and three headers, one of them empty.
+  constexpr int kRecordsOfTheHomeGame = 5;
+  for (int written = 0; written <= kRecordsOfTheHomeGame; ++written) {
+    Records left;
+    {
+      CloudGame sender(kHomeGame, farGameSent);
+      std::optional<std::string> outcome;
+      Start(kSend, outcome, sender.percents);
+      sender.game.TimeUntil([&] { return std::ssize(sender.cloud.drafts) == written; });
+      // The game ends here, and its drafts with it.
+      left = sender.cloud.records;
+    }
+    EXPECT_EQ(loaded(left), kFarGame) << written << " records written";
+  }
+  CloudGame sender(kHomeGame, farGameSent);
+  ASSERT_EQ(sender.Run(kSend), "");
+  EXPECT_EQ(loaded(sender.cloud.records), kHomeGame);
 }
 
 TEST(Cloud, RecoveryBringsBackTheWholeGameThatALoadReplaced) {
   Records local = kHomeGame;
   local["slot1.c_old"] = "from a load long ago";
   CloudGame receiver(local, kFarGame);
-  ASSERT_EQ(receiver.Run(CloudTransfer::LoadFromCloudSequence), "");
+  ASSERT_EQ(receiver.Run(kLoad), "");
   EXPECT_EQ(receiver.game.Record("slot3.header"), "");
 
   CloudTransfer::RecoveryLocalFrom();
@@ -132,7 +230,7 @@ TEST(Cloud, RereadingTheSlotsLeavesTheTitleWithItsOneArtwork) {
   const auto before = artworks();
   CloudTransfer::RecoveryLocalFrom();
   receiver.cloud.failRead = {"slot1.b"};
-  EXPECT_EQ(receiver.Run(CloudTransfer::LoadFromCloudSequence), "(-2)");
+  EXPECT_EQ(receiver.Run(kLoad), "(-2)");
   receiver.cloud.failRead.clear();
   Titlescreen::Instance()->slotsScreenInstance->FinishLoadFromCloudWith(true, "");
   EXPECT_EQ(artworks(), before);

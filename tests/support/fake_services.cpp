@@ -47,8 +47,18 @@ void FakeCloudSaves::Read(const std::string& name, Completion<std::optional<std:
 
 void FakeCloudSaves::Write(const std::string& name, const std::string& data, Completion<bool> done) {
   delay_.After(frames, [this, name, data, done] {
-    if (CanWrite(name)) records[name] = data;
+    if (CanWrite(name)) drafts.emplace_back(name, data);
     done.Post(CanWrite(name));
+  });
+}
+
+void FakeCloudSaves::Publish(Completion<bool> done) {
+  delay_.After(frames, [this, done] {
+    const bool published = signedIn && !failPublish;
+    for (auto& [name, data] : std::exchange(drafts, {})) {
+      if (published) records[name] = std::move(data);
+    }
+    done.Post(published);
   });
 }
 
@@ -61,6 +71,7 @@ void FakeCloudSaves::Delete(const std::string& name, Completion<bool> done) {
 
 void FakeCloudSaves::Restart() {
   signedIn = false;
+  drafts.clear();
   delay_.Clear();
 }
 

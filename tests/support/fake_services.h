@@ -60,12 +60,19 @@ class FakeCloudSaves final : public CloudSaves {
   void Open(const std::string& name, Completion<bool> done) override;
   void Read(const std::string& name, Completion<std::optional<std::string>> done) override;
   void Write(const std::string& name, const std::string& data, Completion<bool> done) override;
+  void Publish(Completion<bool> done) override;
+  void Discard() override { drafts.clear(); }
   void Delete(const std::string& name, Completion<bool> done) override;
   void ShowList() override { ++listsShown; }
   void Pump() override { delay_.Pump(); }
+  /// Also forgets the drafts, as the end of a game does.
   void Restart();
 
+  /// What a reader finds.
   std::map<std::string, std::string> records;
+  /// Written and not yet published, in order.
+  std::vector<std::pair<std::string, std::string>> drafts;
+  bool failPublish = false;
   bool canSignIn = true;
   bool signedIn = false;
   std::string userName = "Tester";

@@ -23,8 +23,14 @@ class CloudSaves {
   virtual void Open(const std::string& name, Completion<bool> done) = 0;
   /// Gives none on a failure.
   virtual void Read(const std::string& name, Completion<std::optional<std::string>> done) = 0;
-  /// A failure leaves the old data whole.
+  /// Writes a draft, which no reader sees until `Publish`. A failure leaves the old data whole.
   virtual void Write(const std::string& name, const std::string& data, Completion<bool> done) = 0;
+  /// Puts every draft since the last `Publish` or `Discard` in place of its name, in the order written, so that a
+  /// reader finds all of them or none, even when the game ends midway.
+  virtual void Publish(Completion<bool> done) = 0;
+  /// Drops the drafts that were not published.
+  virtual void Discard() = 0;
+  /// At once, published or not.
   virtual void Delete(const std::string& name, Completion<bool> done) = 0;
 
   /// Lets the player look through the saved games, and delete them, outside the game.

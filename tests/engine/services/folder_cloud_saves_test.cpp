@@ -1,8 +1,10 @@
 #include "engine/services/folder_cloud_saves.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/scene/node.h"
+#include "support/files.h"
 #include "support/test_engine.h"
 
 namespace grubbin {
@@ -23,19 +25,32 @@ class FolderCloudSavesTest : public testing::Test {
   }
 
   bool SignIn(CloudSaves& to) { return Await<bool>(std::bind_front(&CloudSaves::SignIn, &to)); }
-  bool Open(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Open, &cloud, name)); }
-  bool Delete(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Delete, &cloud, name)); }
+  bool Open(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Open, cloud.get(), name)); }
+  bool Delete(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Delete, cloud.get(), name)); }
   bool Write(std::string name, std::string data) {
-    return Await<bool>(std::bind_front(&CloudSaves::Write, &cloud, name, data));
+    return Await<bool>(std::bind_front(&CloudSaves::Write, cloud.get(), name, data));
   }
+  bool Publish() { return Await<bool>(std::bind_front(&CloudSaves::Publish, cloud.get())); }
+  bool Send(std::string name, std::string data) { return Write(std::move(name), std::move(data)) && Publish(); }
   std::optional<std::string> Read(std::string name) {
-    return Await<std::optional<std::string>>(std::bind_front(&CloudSaves::Read, &cloud, name));
+    return Await<std::optional<std::string>>(std::bind_front(&CloudSaves::Read, cloud.get(), name));
+  }
+
+  /// As the next start of the game finds the folder.
+  void Restart() {
+    cloud = std::make_unique<FolderCloudSaves>(folder);
+    ASSERT_TRUE(SignIn(*cloud));
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
   }
 
   TestEngine engine;
   TempFolder home;
   fs::path folder = home.Path() / "cloud";
-  FolderCloudSaves cloud{folder};
+  std::unique_ptr<FolderCloudSaves> cloud = std::make_unique<FolderCloudSaves>(folder);
 };
 
 TEST_F(FolderCloudSavesTest, NeedsAFolderToSignInAndASignInToWork) {
@@ -47,17 +62,17 @@ TEST_F(FolderCloudSavesTest, NeedsAFolderToSignInAndASignInToWork) {
   }
   home.Write("cloud/slot1.header", "t");
   EXPECT_FALSE(Open("slot1.header"));
-  EXPECT_TRUE(SignIn(cloud));
-  EXPECT_NE(cloud.UserName(), "");
+  EXPECT_TRUE(SignIn(*cloud));
+  EXPECT_NE(cloud->UserName(), "");
   EXPECT_EQ(Read("slot1.header"), "t");
 }
 
 TEST_F(FolderCloudSavesTest, KeepsOneFileForEachRecordAndReadsAnAbsentOneAsEmpty) {
-  ASSERT_TRUE(SignIn(cloud));
+  ASSERT_TRUE(SignIn(*cloud));
   EXPECT_TRUE(Open("slot1.chamber_A"));
   EXPECT_EQ(Read("slot1.chamber_A"), "");
   for (const char* data : {"a long first text\n", "short", ""}) {
-    EXPECT_TRUE(Write("slot1.chamber_A", data));
+    EXPECT_TRUE(Send("slot1.chamber_A", data));
     EXPECT_EQ(Read("slot1.chamber_A"), data);
   }
   EXPECT_TRUE(Delete("slot1.chamber_A"));
@@ -66,7 +81,7 @@ TEST_F(FolderCloudSavesTest, KeepsOneFileForEachRecordAndReadsAnAbsentOneAsEmpty
 
 TEST_F(FolderCloudSavesTest, RefusesNamesThatAreNoPlainFileNames) {
   home.Write("secret", "x");
-  ASSERT_TRUE(SignIn(cloud));
+  ASSERT_TRUE(SignIn(*cloud));
   for (const char* name : {"", ".", "..", "../secret", "/tmp/x", "a b", "a-b", "a~", "żuk"}) {
     EXPECT_FALSE(Open(name) || Read(name) || Write(name, "y") || Delete(name)) << name;
   }
@@ -74,8 +89,8 @@ TEST_F(FolderCloudSavesTest, RefusesNamesThatAreNoPlainFileNames) {
 }
 
 TEST_F(FolderCloudSavesTest, AFailureIsNeverTakenForAnEmptyRecord) {
-  ASSERT_TRUE(SignIn(cloud));
-  ASSERT_TRUE(Write("kept", "old"));
+  ASSERT_TRUE(SignIn(*cloud));
+  ASSERT_TRUE(Send("kept", "old"));
   fs::create_directory(folder / "kept~");
   EXPECT_FALSE(Write("kept", "new"));
   EXPECT_EQ(Read("kept"), "old");
@@ -84,6 +99,48 @@ TEST_F(FolderCloudSavesTest, AFailureIsNeverTakenForAnEmptyRecord) {
   EXPECT_EQ(Read("unreadable"), std::nullopt);
   fs::remove_all(folder);
   EXPECT_EQ(Read("kept"), std::nullopt);
+}
+
+TEST_F(FolderCloudSavesTest, ADraftIsReadOnlyOnceItIsPublishedAndALaterSendClearsThoseOfAnEndedOne) {
+  ASSERT_TRUE(SignIn(*cloud));
+  ASSERT_TRUE(Write("slot1.a", "old a") && Write("slot1.header", "old") && Publish());
+  ASSERT_TRUE(Write("slot1.a", "new a") && Write("slot1.header", "new"));
+  EXPECT_EQ(Read("slot1.a"), "old a");
+
+  Restart();
+  EXPECT_EQ(Read("slot1.a"), "old a");
+  EXPECT_EQ(Read("slot1.header"), "old");
+  EXPECT_TRUE(Send("slot2.header", "t"));
+  EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.header", "slot2.header"));
+}
+
+TEST_F(FolderCloudSavesTest, APublishBrokenOffIsFinishedBeforeAnythingIsReadAgain) {
+  ASSERT_TRUE(SignIn(*cloud));
+  ASSERT_TRUE(Send("slot1.a", "old a"));
+  ASSERT_TRUE(Write("slot1.a", "new a") && Write("slot1.header", "new"));
+  // The chamber goes in place, and the header cannot: what a game ended between the two leaves.
+  fs::create_directories(folder / "slot1.header/in the way");
+  EXPECT_FALSE(Publish());
+  EXPECT_EQ(Read("slot1.a"), std::nullopt);
+
+  fs::remove_all(folder / "slot1.header");
+  Restart();
+  EXPECT_EQ(Read("slot1.header"), "new");
+  EXPECT_EQ(Read("slot1.a"), "new a");
+  EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.header"));
+}
+
+TEST_F(FolderCloudSavesTest, OnlyPlainFilesAreReadOrWritten) {
+  home.Write("secret", "kept");
+  ASSERT_TRUE(SignIn(*cloud));
+  fs::create_symlink(home.Path() / "secret", folder / "link");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  for (const char* name : {"link", "pipe"}) EXPECT_EQ(Read(name), std::nullopt) << name;
+
+  fs::create_symlink(home.Path() / "secret", folder / "slot1.a~");
+  EXPECT_TRUE(Send("slot1.a", "new"));
+  EXPECT_EQ(Read("slot1.a"), "new");
+  EXPECT_EQ(ContentsOf(home.Path() / "secret"), "kept");
 }
 
 }  // namespace

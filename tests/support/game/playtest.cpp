@@ -70,7 +70,7 @@ void Playtest::Launch(const std::string& scene, const std::string& chamber) {
       .components = GameComponents(),
       .seed = options_.seed,
       .launch = {.developer = options_.developer, .pad = options_.controls == InputType::Pad, .chamber = chamber},
-      .services = {.replacements = options_.services.Set()},
+      .services = {.cloudFolder = options_.cloudFolder, .replacements = options_.services.Set()},
   });
   ResizeScreen(options_.screen);
   StartGame(scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ struct PlaytestOptions {
   TestFiles files;
   /// To start from a prepared store or with a failing service.
   FakeServices services;
+  /// For the real cloud saves, with `services.cloud` reset.
+  std::filesystem::path cloudFolder;
   bool developer = false;
   std::uint64_t seed = 1;
   /// The window's size at the start.
