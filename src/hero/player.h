@@ -116,6 +116,13 @@ class Player : public SingletonBehaviour<Player> {
 
   // The inventory, by element id. None of the static operations needs a hero.
 
+  /// The most of one item, and of coins or gems, that he holds, either way from 0. Two such still add up in an int.
+  static constexpr int kLargestCount = 999'999'999;
+  /// `held` + `more`, kept within `kLargestCount` either way.
+  static int CappedSum(int held, int more);
+  /// Adds to one entry of `items`, within `kLargestCount`; false, with a log line, for a negative count.
+  static bool AddToItems(OrderedMap<int>& items, std::string_view elementId, int count);
+
   static void AddItemToInventory(Ref<Item> item);
   static void AddItemToInventory(std::string_view elementId, int count);
   static void ConsumeItem(std::string_view id, int num, bool showMessageText);
@@ -134,8 +141,8 @@ class Player : public SingletonBehaviour<Player> {
   static int GetCollectedCoins() { return *coinsCollected; }
   static int GetCollectedGems() { return *gemsCollected; }
   /// These two leave the counters on the screen as they are.
-  static void SetCollectedCoins(int coins) { *coinsCollected = coins; }
-  static void SetCollectedGems(int gems) { *gemsCollected = gems; }
+  static void SetCollectedCoins(int coins) { *coinsCollected = CappedSum(0, coins); }
+  static void SetCollectedGems(int gems) { *gemsCollected = CappedSum(0, gems); }
 
   /// Takes a picked item out of the chamber once it has fallen silent.
   void PostCollectItem(Ref<Item> item, int num, bool withMessage);

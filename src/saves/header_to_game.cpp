@@ -23,8 +23,6 @@
 namespace grubbin {
 namespace {
 
-constexpr int kLargestCount = std::numeric_limits<int>::max();
-
 void ForgetProgress(const KeyLines&) {
   IngameInterface::Instance()->ResetStates();
   QuestManager::LoadQuests();
@@ -34,8 +32,8 @@ void ForgetProgress(const KeyLines&) {
 }
 
 void ApplyBelongings(const KeyLines& header) {
-  Player::SetCollectedCoins(header.FirstInt("coins", 0, kLargestCount).value_or(0));
-  Player::SetCollectedGems(header.FirstInt("gems", 0, kLargestCount).value_or(0));
+  Player::SetCollectedCoins(SaveSlotHeader::HeaderSaveData::Coins(header));
+  Player::SetCollectedGems(SaveSlotHeader::HeaderSaveData::Gems(header));
   for (const CountedEntry& item : CountedEntry::ParseAll(header.Get("inventory"))) {
     Player::AddItemToInventory(item.id, item.count);
   }
@@ -74,7 +72,7 @@ void ApplyFirstPoopPhase(const KeyLines& header) {
 void ApplyHearts(const KeyLines& header) {
   const Ref<UpgradeSlot> hearts = UpgradeShopScreen::Instance()->GetUpgradeSlot("GrubbinHearts");
   const int most = hearts ? 2 * static_cast<int>(hearts->GetValueForCurrentLevel()) : PlayerLow::startPlayerHpMax;
-  if (const std::optional<int> halves = header.FirstInt("playerHp", 0, kLargestCount)) {
+  if (const std::optional<int> halves = header.FirstInt("playerHp", 0, Player::kLargestCount)) {
     // Capped: a damaged or hand-made line would otherwise start the hero with more hearts than his bar holds.
     World::chamberChangerInfo->CreatePlayerLow(std::min(*halves, most), most);
   } else {
