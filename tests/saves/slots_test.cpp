@@ -223,6 +223,20 @@ TEST(Slots, CountsStayWithinTheLargestFromLoadToSave) {
   EXPECT_EQ(Player::GetCollectedCoins(), kLargest);
 }
 
+TEST(Slots, AHeadersSquadIsCutToWhatThePoopButtonWouldHaveMade) {
+  Playtest game(TwoRooms());
+  ResumeAfter(game, [] {
+    std::string record = "timestamp=x\ngameplayTime=5\ncoins=0\ngems=0\ncurrentChamber=yard\n";
+    record += "poops=Poops/Spikey:3\npoops=Poops/Spikey:3\n";
+    for (int i = 0; i < 300; ++i) record += "poops=Poops/APoop:3\npoops=Poops/Mushpoop:3\n";
+    record += "poopsUpgradesData=ApoopNumber:1\nend\n";
+    FakePrefs::SetString("slot1.header", record);
+  });
+  std::map<std::string, int> squad;
+  for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
+  EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 3}, {"Poops/Mushpoop", 2}, {"Poops/Spikey", 2}}));
+}
+
 TEST(Slots, WhatAHeaderRecordShowsAs) {
   const TestEngine engine;
   const std::pair<const char*, const char*> captions[] = {
