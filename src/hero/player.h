@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/counts.h"
 #include "core/singleton_behaviour.h"
 #include "core/token_list.h"
 #include "engine/base/color.h"
@@ -116,10 +117,6 @@ class Player : public SingletonBehaviour<Player> {
 
   // The inventory, by element id. None of the static operations needs a hero.
 
-  /// The most of one item, and of coins or gems, that he holds, either way from 0. Two such still add up in an int.
-  static constexpr int kLargestCount = 999'999'999;
-  /// `held` + `more`, kept within `kLargestCount` either way.
-  static int CappedSum(int held, int more);
   /// Adds to one entry of `items`, within `kLargestCount`; false, with a log line, for a negative count.
   static bool AddToItems(OrderedMap<int>& items, std::string_view elementId, int count);
 

@@ -22,16 +22,11 @@ void ShowLoss(std::string_view id, int num) {
 }
 
 void ChangePurse(int& purse, int amount) {
-  purse = Player::CappedSum(purse, amount);
+  purse = CappedSum(purse, amount);
   IngameInterface::Instance()->SetResourcesValuesTo(*Player::coinsCollected, *Player::gemsCollected);
 }
 
 }  // namespace
-
-int Player::CappedSum(int held, int more) {
-  const std::int64_t sum = std::int64_t{held} + more;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, -kLargestCount, kLargestCount));
-}
 
 bool Player::AddToItems(OrderedMap<int>& items, std::string_view elementId, int count) {
   if (count < 0) {

@@ -1,4 +1,5 @@
 // Starts play from the keys of a slot header.
+#include "core/counts.h"
 #include "economy/recipe_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
@@ -74,7 +75,7 @@ void ApplyFirstPoopPhase(const KeyLines& header) {
 void ApplyHearts(const KeyLines& header) {
   const Ref<UpgradeSlot> hearts = UpgradeShopScreen::Instance()->GetUpgradeSlot("GrubbinHearts");
   const int most = hearts ? 2 * static_cast<int>(hearts->GetValueForCurrentLevel()) : PlayerLow::startPlayerHpMax;
-  if (const std::optional<int> halves = header.FirstInt("playerHp", 0, Player::kLargestCount)) {
+  if (const std::optional<int> halves = header.FirstInt("playerHp", 0, kLargestCount)) {
     // Capped: a damaged or hand-made line would otherwise start the hero with more hearts than his bar holds.
     World::chamberChangerInfo->CreatePlayerLow(std::min(*halves, most), most);
   } else {

@@ -1,5 +1,6 @@
 #include "saves/save_slot_header.h"
 
+#include "core/counts.h"
 #include "core/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -37,7 +38,7 @@ bool SaveSlotHeader::HeaderSaveData::SetWithStringData(std::string_view data) {
 
 int SaveSlotHeader::HeaderSaveData::Count(const KeyLines& header, std::string_view key, KeyLines::Damage damage) {
   const int count = header.FirstInt(key, 0, std::numeric_limits<int>::max(), damage).value_or(0);
-  return std::min(count, Player::kLargestCount);
+  return std::min(count, kLargestCount);
 }
 
 float SaveSlotHeader::HeaderSaveData::PlayTime(const KeyLines& header, KeyLines::Damage damage) {
@@ -89,11 +90,9 @@ void SaveSlotHeader::StoreCoinsGemsItemsFromPlayer() {
   LogError("gems stored: {}", *gemsCollectedStored);
 }
 
-void SaveSlotHeader::AddStoredCoins(int coins) {
-  *coinsCollectedStored = Player::CappedSum(*coinsCollectedStored, coins);
-}
+void SaveSlotHeader::AddStoredCoins(int coins) { *coinsCollectedStored = CappedSum(*coinsCollectedStored, coins); }
 
-void SaveSlotHeader::AddStoredGems(int gems) { *gemsCollectedStored = Player::CappedSum(*gemsCollectedStored, gems); }
+void SaveSlotHeader::AddStoredGems(int gems) { *gemsCollectedStored = CappedSum(*gemsCollectedStored, gems); }
 
 void SaveSlotHeader::AddStoredItem(std::string_view elementId, int count) {
   Player::AddToItems(*itemsCollectedStored, elementId, count);

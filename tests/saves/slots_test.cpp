@@ -197,7 +197,7 @@ TEST(Slots, CountsStayWithinTheLargestFromLoadToSave) {
                          "timestamp=x\ngameplayTime=5\ncoins=2147483647\ngems=999999998\ncurrentChamber=yard\n"
                          "inventory=Items/Carrot:2147483647\ninventory=Items/Mushroom:-5\nend\n");
   });
-  constexpr int kLargest = Player::kLargestCount;
+  constexpr int kLargest = kLargestCount;
   EXPECT_EQ(Player::GetCollectedCoins(), kLargest);
   EXPECT_EQ(Player::GetCollectedGems(), kLargest - 1);
   EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), kLargest);
