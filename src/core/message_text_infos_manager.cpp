@@ -1,5 +1,6 @@
 #include "core/message_text_infos_manager.h"
 
+#include "core/counts.h"
 #include "core/globals.h"
 #include "core/pool.h"
 #include "core/texts_from_csv.h"
@@ -61,7 +62,7 @@ bool MessageTextInfosManager::ShowItem(std::string_view id, const Sprite& icon, 
   Ref<MessageTextInfo> line = Newest();
   const bool merges = line && line->textInfoType == type && line->itemId == id && (count < 0) == (line->itemCount < 0);
   if (merges) {
-    count += line->itemCount;
+    count = CappedSum(count, line->itemCount);
   } else {
     line = TakeLine();
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/counts.h"
 #include "core/singleton_behaviour.h"
 #include "core/token_list.h"
 #include "engine/base/color.h"
@@ -116,6 +117,9 @@ class Player : public SingletonBehaviour<Player> {
 
   // The inventory, by element id. None of the static operations needs a hero.
 
+  /// Adds to one entry of `items`, within `kLargestCount`; false, with a log line, for a negative count.
+  static bool AddToItems(OrderedMap<int>& items, std::string_view elementId, int count);
+
   static void AddItemToInventory(Ref<Item> item);
   static void AddItemToInventory(std::string_view elementId, int count);
   static void ConsumeItem(std::string_view id, int num, bool showMessageText);
@@ -134,8 +138,8 @@ class Player : public SingletonBehaviour<Player> {
   static int GetCollectedCoins() { return *coinsCollected; }
   static int GetCollectedGems() { return *gemsCollected; }
   /// These two leave the counters on the screen as they are.
-  static void SetCollectedCoins(int coins) { *coinsCollected = coins; }
-  static void SetCollectedGems(int gems) { *gemsCollected = gems; }
+  static void SetCollectedCoins(int coins) { *coinsCollected = CappedSum(0, coins); }
+  static void SetCollectedGems(int gems) { *gemsCollected = CappedSum(0, gems); }
 
   /// Takes a picked item out of the chamber once it has fallen silent.
   void PostCollectItem(Ref<Item> item, int num, bool withMessage);

@@ -22,17 +22,26 @@ void ShowLoss(std::string_view id, int num) {
 }
 
 void ChangePurse(int& purse, int amount) {
-  purse += amount;
+  purse = CappedSum(purse, amount);
   IngameInterface::Instance()->SetResourcesValuesTo(*Player::coinsCollected, *Player::gemsCollected);
 }
 
 }  // namespace
 
+bool Player::AddToItems(OrderedMap<int>& items, std::string_view elementId, int count) {
+  if (count < 0) {
+    LogError("Refusing {} of {}: a count cannot be negative", count, elementId);
+    return false;
+  }
+  int& held = items[elementId];
+  held = CappedSum(held, count);
+  return true;
+}
+
 void Player::AddItemToInventory(Ref<Item> item) { AddItemToInventory(item->elementId, 1); }
 
 void Player::AddItemToInventory(std::string_view elementId, int count) {
-  if (elementId.empty()) return;
-  (*itemsCollected)[elementId] += count;
+  if (elementId.empty() || !AddToItems(*itemsCollected, elementId, count)) return;
   IngameInterface::Instance()->buttonInventory->Pulse();
 }
 

@@ -92,18 +92,20 @@ void Player::StartCreatePortalSequence(std::string_view destination) {
 }
 
 Sequence Player::CreatePortalSequence(std::string destination) {
-  // Chosen before anything is held, so that a hero with no ground at all is left as he was.
+  // Chosen and made before anything is held, so that a hero with no ground at all, or a portal that cannot be made,
+  // leaves him as he was.
   const std::vector<Ref<Tile>> tiles = GetTilesAround();
   if (tiles.empty()) {
     LogError("There is no tile to open a portal on.");
     co_return;
   }
+  const Vec2i cell = Random::Pick(tiles)->GetCell();
+  const auto portal = World::Instance()->CreateTileObjectIngame(cell.x, cell.y, kTownfartId).As<TileObject_StartExit>();
+  if (!portal) co_return;
   PlayerStopMove(true);
   controls_->SetIgnoreInputBlockersForMoving(true);
   AddInputAndPauseBlocker(kPortalToken);
 
-  const Vec2i cell = Random::Pick(tiles)->GetCell();
-  const auto portal = World::Instance()->CreateTileObjectIngame(cell.x, cell.y, kTownfartId).As<TileObject_StartExit>();
   if (QuestManager::IsCurrent(QuestId::kUseKey)) {
     portal->changeSceneOnExit = "outro_1";
     ConsumeItem("Items/KeySamronGateKey1", 1, false);

@@ -1,11 +1,14 @@
 // Starts play from the keys of a slot header.
+#include "core/counts.h"
 #include "economy/recipe_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
 #include "engine/base/problems.h"
 #include "engine/base/strings.h"
+#include "engine/resources/resources.h"
 #include "engine/services/folder_cloud_saves.h"
 #include "hero/player.h"
+#include "hero/poop.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_button_cancel_attack.h"
 #include "interface/ingame_interface.h"
@@ -23,8 +26,6 @@
 namespace grubbin {
 namespace {
 
-constexpr int kLargestCount = std::numeric_limits<int>::max();
-
 void ForgetProgress(const KeyLines&) {
   IngameInterface::Instance()->ResetStates();
   QuestManager::LoadQuests();
@@ -34,8 +35,8 @@ void ForgetProgress(const KeyLines&) {
 }
 
 void ApplyBelongings(const KeyLines& header) {
-  Player::SetCollectedCoins(header.FirstInt("coins", 0, kLargestCount).value_or(0));
-  Player::SetCollectedGems(header.FirstInt("gems", 0, kLargestCount).value_or(0));
+  Player::SetCollectedCoins(SaveSlotHeader::HeaderSaveData::Coins(header));
+  Player::SetCollectedGems(SaveSlotHeader::HeaderSaveData::Gems(header));
   for (const CountedEntry& item : CountedEntry::ParseAll(header.Get("inventory"))) {
     Player::AddItemToInventory(item.id, item.count);
   }
@@ -83,7 +84,28 @@ void ApplyHearts(const KeyLines& header) {
   }
 }
 
-void ApplyPoops(const KeyLines& header) { World::chamberChangerInfo->CreatePoopsLow(header.Get("poops")); }
+/// As many of each kind as the poop button would have made, counted as the poops panel counts them: a damaged or
+/// hand-made header may list thousands, and each newcomer places all the others again.
+std::vector<std::string> SquadThatFits(const std::vector<std::string>& entries) {
+  std::vector<std::string> kept;
+  OrderedMap<int> counted;
+  for (const std::string& entry : entries) {
+    const Ref<Poop> kind = Resources::Load<Poop>("Elements/" + Split(entry, ':').front());
+    const Ref<Poop> counter = kind && kind->basePoop ? kind->basePoop : kind;
+    // An unknown kind is left for the squad's own reader to tell.
+    if (counter && counted[counter->elementId]++ >= counter->GetMaxNumber()) continue;
+    kept.push_back(entry);
+  }
+  if (kept.size() < entries.size()) {
+    LogError("Leaving out {} of the {} poops, more than the squad can hold", entries.size() - kept.size(),
+             entries.size());
+  }
+  return kept;
+}
+
+void ApplyPoops(const KeyLines& header) {
+  World::chamberChangerInfo->CreatePoopsLow(SquadThatFits(header.Get("poops")));
+}
 
 void ApplyQuests(const KeyLines& header) {
   WorldChangerInfo::StartWithQuestLow(header.Get("quests"), header.First("currentQuest"));

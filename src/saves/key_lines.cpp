@@ -8,12 +8,13 @@ namespace grubbin {
 namespace {
 
 template <class Number, class Parse>
-std::optional<Number> FirstNumber(const KeyLines& lines, std::string_view key, Number min, Number max, Parse parse) {
+std::optional<Number> FirstNumber(const KeyLines& lines, std::string_view key, Number min, Number max,
+                                  KeyLines::Damage damage, Parse parse) {
   const std::optional<std::string> text = lines.First(key);
   if (!text) return std::nullopt;
   const std::optional<Number> number = parse(*text);
   if (number && *number >= min && *number <= max) return number;
-  LogError("Ignoring the damaged value '{}' of {}", *text, key);
+  if (damage == KeyLines::Damage::Logged) LogError("Ignoring the damaged value '{}' of {}", *text, key);
   return std::nullopt;
 }
 
@@ -37,12 +38,12 @@ std::optional<std::string> KeyLines::First(std::string_view key) const {
   return values && !values->empty() ? std::optional(values->front()) : std::nullopt;
 }
 
-std::optional<int> KeyLines::FirstInt(std::string_view key, int min, int max) const {
-  return FirstNumber(*this, key, min, max, TryParseInt);
+std::optional<int> KeyLines::FirstInt(std::string_view key, int min, int max, Damage damage) const {
+  return FirstNumber(*this, key, min, max, damage, TryParseInt);
 }
 
-std::optional<float> KeyLines::FirstFloat(std::string_view key, float min, float max) const {
-  return FirstNumber(*this, key, min, max, Globals::ParseFloat);
+std::optional<float> KeyLines::FirstFloat(std::string_view key, float min, float max, Damage damage) const {
+  return FirstNumber(*this, key, min, max, damage, Globals::ParseFloat);
 }
 
 std::string KeyLines::ToText() const {

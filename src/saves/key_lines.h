@@ -19,10 +19,13 @@ class KeyLines : public OrderedMap<std::vector<std::string>> {
   /// Passes over an empty line, and throws on one without "=".
   void AddLine(std::string_view line);
 
+  /// Whether a damaged value is told in the log; what is read again in every frame is not.
+  enum class Damage { Logged, Unlogged };
+
   std::optional<std::string> First(std::string_view key) const;
-  /// None, with a log line, when the first value is no number from `min` to `max`; none, too, when there is none.
-  std::optional<int> FirstInt(std::string_view key, int min, int max) const;
-  std::optional<float> FirstFloat(std::string_view key, float min, float max) const;
+  /// None when the first value is no number from `min` to `max`; none, too, when there is none.
+  std::optional<int> FirstInt(std::string_view key, int min, int max, Damage damage = Damage::Logged) const;
+  std::optional<float> FirstFloat(std::string_view key, float min, float max, Damage damage = Damage::Logged) const;
 
   std::string ToText() const;
 };

@@ -1,5 +1,6 @@
 #include "saves/save_slot_header.h"
 
+#include "core/counts.h"
 #include "core/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -35,6 +36,15 @@ bool SaveSlotHeader::HeaderSaveData::SetWithStringData(std::string_view data) {
   return false;
 }
 
+int SaveSlotHeader::HeaderSaveData::Count(const KeyLines& header, std::string_view key, KeyLines::Damage damage) {
+  const int count = header.FirstInt(key, 0, std::numeric_limits<int>::max(), damage).value_or(0);
+  return std::min(count, kLargestCount);
+}
+
+float SaveSlotHeader::HeaderSaveData::PlayTime(const KeyLines& header, KeyLines::Damage damage) {
+  return header.FirstFloat("gameplayTime", 0, kLongestPlayTime, damage).value_or(0);
+}
+
 std::string SaveSlotHeader::DefaultHeaderToString() {
   return fmt::format("timestamp={}\ngameplayTime=0\ncoins=0\ngems=0\ncurrentChamber={}\nend\n",
                      TimestampToText(TimestampNow()), kTutorialChamberId);
@@ -42,13 +52,13 @@ std::string SaveSlotHeader::DefaultHeaderToString() {
 
 std::string SaveSlotHeader::GetStatus() const {
   if (empty) return "";
-  // This runs in every frame, so a damaged value is not logged here.
-  const auto text = [this](std::string_view key) { return headerDataStored.headerData.First(key).value_or(""); };
-  const float seconds = std::clamp(TryParseFloat(text("gameplayTime")).value_or(0), 0.0f, kLongestPlayTime);
-  const int minutes = static_cast<int>(seconds) / 60 + 1;
+  // This runs in every frame, so a damaged value is not logged here; starting the slot logs it.
+  constexpr auto kQuiet = KeyLines::Damage::Unlogged;
+  const KeyLines& header = headerDataStored.headerData;
+  const int minutes = static_cast<int>(HeaderSaveData::PlayTime(header, kQuiet)) / 60 + 1;
   return fmt::format("{}<br><sprite name=\"time_black\">{}:{:02}",
-                     Globals::GetCoinsGemsText(TryParseInt(text("coins")).value_or(0),
-                                               TryParseInt(text("gems")).value_or(0), kCaptionStyle),
+                     Globals::GetCoinsGemsText(HeaderSaveData::Coins(header, kQuiet),
+                                               HeaderSaveData::Gems(header, kQuiet), kCaptionStyle),
                      minutes / 60, minutes % 60);
 }
 
@@ -68,7 +78,7 @@ void SaveSlotHeader::SetEmptySlot() {
 }
 
 void SaveSlotHeader::SetIngameStatesWithGameplayTime() {
-  playTimer = headerDataStored.headerData.FirstFloat("gameplayTime", 0, kLongestPlayTime).value_or(0);
+  playTimer = HeaderSaveData::PlayTime(headerDataStored.headerData);
   headerDataStored.SetIngameStates();
 }
 
@@ -78,6 +88,14 @@ void SaveSlotHeader::StoreCoinsGemsItemsFromPlayer() {
   *gemsCollectedStored = Player::GetCollectedGems();
   LogError("coins stored: {}", *coinsCollectedStored);
   LogError("gems stored: {}", *gemsCollectedStored);
+}
+
+void SaveSlotHeader::AddStoredCoins(int coins) { *coinsCollectedStored = CappedSum(*coinsCollectedStored, coins); }
+
+void SaveSlotHeader::AddStoredGems(int gems) { *gemsCollectedStored = CappedSum(*gemsCollectedStored, gems); }
+
+void SaveSlotHeader::AddStoredItem(std::string_view elementId, int count) {
+  Player::AddToItems(*itemsCollectedStored, elementId, count);
 }
 
 void SaveSlotHeader::RestoreCoinsGemsItemsToPlayer() {

@@ -25,10 +25,25 @@ class SaveSlotHeader {
     /// Applies it to the game. A damaged value is logged and costs only itself.
     void SetIngameStates() const;
 
+    // The numbers of a header as starting the slot takes them, which its card shows too.
+
+    static int Coins(const KeyLines& header, KeyLines::Damage damage = KeyLines::Damage::Logged) {
+      return Count(header, "coins", damage);
+    }
+    static int Gems(const KeyLines& header, KeyLines::Damage damage = KeyLines::Damage::Logged) {
+      return Count(header, "gems", damage);
+    }
+    /// In seconds.
+    static float PlayTime(const KeyLines& header, KeyLines::Damage damage = KeyLines::Damage::Logged);
+
     /// The ids of the chambers that were visited.
     std::vector<std::string> Chambers() const { return headerData.Get("chambers"); }
 
     KeyLines headerData;
+
+   private:
+    /// Below 1 is none, and a count beyond the largest that the hero holds is that largest.
+    static int Count(const KeyLines& header, std::string_view key, KeyLines::Damage damage);
   };
 
   explicit SaveSlotHeader(int slot) : slotNumber(slot) {}
@@ -54,9 +69,9 @@ class SaveSlotHeader {
 
   static void StoreCoinsGemsItemsFromPlayer();
   static void RestoreCoinsGemsItemsToPlayer();
-  static void AddStoredCoins(int coins) { *coinsCollectedStored += coins; }
-  static void AddStoredGems(int gems) { *gemsCollectedStored += gems; }
-  static void AddStoredItem(std::string_view elementId, int count) { (*itemsCollectedStored)[elementId] += count; }
+  static void AddStoredCoins(int coins);
+  static void AddStoredGems(int gems);
+  static void AddStoredItem(std::string_view elementId, int count);
 
   static inline PerRun<OrderedMap<int>> itemsCollectedStored;
   static inline PerRun<int> coinsCollectedStored{0};

@@ -19,6 +19,8 @@ Ref<Character_DuckExplain> Character_DuckExplain::CreateNearHero() {
 
 Sequence Character_DuckExplain::Say(std::string conversationName, Ref<Tile> tile) {
   const auto duck = tile ? Staging::CreateOn(tile, kElementId).As<Character_DuckExplain>() : CreateNearHero();
+  // Ends at once, so that whatever its caller holds while the duck speaks is let go.
+  if (!duck) co_return;
   duck->customText = std::move(conversationName);
   duck->ChangeState(State::CustomText);
   co_await duck->WaitTillHidden();

@@ -12,9 +12,10 @@ class Character_DuckExplain : public Character {
   GRUBBIN_STATES(State, AfterTalkWithGate, UseKey, ChangePoopExplain, CustomText, Hidden);
   GRUBBIN_BIND_STATES(State);
 
-  /// Creates a hidden duck on a free tile around the hero.
+  /// Creates a hidden duck on a free tile around the hero; none when there is none.
   static Ref<Character_DuckExplain> CreateNearHero();
-  /// Calls up a duck that says this conversation, on that tile or else around the hero, and ends when it is gone again.
+  /// Calls up a duck that says this conversation, on that tile or else around the hero, and ends when it is gone again,
+  /// or at once when no duck can be made there.
   static Sequence Say(std::string conversationName, Ref<Tile> tile = {});
 
   void OnAwakeAndRegisterDelegates() override;

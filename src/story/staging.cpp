@@ -1,6 +1,7 @@
 #include "story/staging.h"
 
 #include "core/animation_framework.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "hero/player.h"
 #include "interface/big_particle_sparkle.h"
@@ -22,6 +23,10 @@ bool IsHeroOnTileOf(Ref<TileObject> object) {
 
 Ref<TileObject> CreateNearHero(std::string_view elementId) {
   const std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
+  if (tiles.empty()) {
+    LogError("There is no tile around the hero for {}", elementId);
+    return nullptr;
+  }
   return CreateOn(Random::Pick(tiles), elementId);
 }
 

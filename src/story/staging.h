@@ -14,8 +14,9 @@ namespace Staging {
 
 /// False for none.
 bool IsHeroOnTileOf(Ref<TileObject> object);
-/// Creates an object on any free tile around the hero.
+/// Creates an object on any free tile around the hero. None, with a log line, when he has never stood on a tile.
 Ref<TileObject> CreateNearHero(std::string_view elementId);
+/// None when the object cannot be made.
 Ref<TileObject> CreateOn(Ref<Tile> tile, std::string_view elementId);
 
 /// It stays there until one of the two below sends it back to the hero, at the speed at which it came.

@@ -225,6 +225,18 @@ TEST(AdventureObserver, DeclaresTheAdventureWonAtTheFifthSock) {
   EXPECT_FALSE(game.Find("Others/AdventureObserver"));
 }
 
+TEST(AdventureObserver, AHeroWhoNeverStoodOnATileKeepsHisInput) {
+  Playtest game(
+      Yard("o: {id: Others/AdventureObserver, adventureId: adventure_christmas}", {"o....", "..@..", "....."}));
+  const Ref<Player> hero = game.Hero();
+  game.Teleport(hero->GetPosition() + Vec2(0, 20 * World::tileSize));
+  hero->playerTileParentOld = nullptr;
+  Player::AddItemToInventory("Items/Adventure_SockChristmas", 5);
+  game.Run(1s);
+  EXPECT_TRUE(hero->IsInputEnabled());
+  EXPECT_FALSE(game.Find("Characters/DuckExplain"));
+}
+
 }  // namespace
 
 }  // namespace grubbin

@@ -120,6 +120,26 @@ TEST(Portal, FromACellWithoutATileOpensBesideTheLastTileHeStoodOn) {
   EXPECT_TRUE(game.RunUntilInChamber("chamber_town"));
 }
 
+TEST(Portal, HoldsNothingWhenItHasNoGroundOrCannotBeMade) {
+  for (const bool portalExists : {true, false}) {
+    PlaytestOptions options = Yard("", {"...", ".@.", "..."});
+    if (!portalExists) options.files.push_back({"Elements/Exits/Townfart.yaml", "children: {}"});
+    Playtest game(options);
+    const Ref<Player> hero = game.Hero();
+    if (portalExists) {
+      // As a hero who never stood on a tile.
+      game.Teleport(hero->GetPosition() + Vec2(0, 20 * World::tileSize));
+      hero->playerTileParentOld = nullptr;
+    }
+    hero->StartCreatePortalSequence("chamber_town");
+    game.Run(2s);
+    if (!portalExists) ExpectProblem("Exits/Townfart");
+    EXPECT_FALSE(game.Find("Exits/Townfart"));
+    EXPECT_TRUE(hero->IsInputEnabled()) << portalExists;
+    EXPECT_FALSE(hero->gameplayBlokcers.Has("portal")) << portalExists;
+  }
+}
+
 TEST(Portal, LeadsToTheOutroAndTakesTheKeyWhileThatQuestIsCurrent) {
   Playtest game({.chamber = "arena", .files = {{"Scenes/outro_1.yaml", "children: {}"}}});
   *QuestManager::currentQuest = QuestManager::GetQuestWith(QuestId::kUseKey);

@@ -227,12 +227,62 @@ TEST(Slots, ADamagedHeaderValueCostsOnlyItself) {
   EXPECT_EQ(speed->GetLevel(), speed->GetMaxLevel());
 }
 
+TEST(Slots, CountsStayWithinTheLargestFromLoadToSave) {
+  Playtest game(TwoRooms());
+  ResumeAfter(game, [] {
+    FakePrefs::SetString("slot1.header",
+                         "timestamp=x\ngameplayTime=5\ncoins=2147483647\ngems=999999998\ncurrentChamber=yard\n"
+                         "inventory=Items/Carrot:2147483647\ninventory=Items/Mushroom:-5\nend\n");
+  });
+  constexpr int kLargest = kLargestCount;
+  EXPECT_EQ(Player::GetCollectedCoins(), kLargest);
+  EXPECT_EQ(Player::GetCollectedGems(), kLargest - 1);
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), kLargest);
+  EXPECT_FALSE(Player::GetCollectedItems().Contains("Items/Mushroom"));
+
+  Player::CollectCoins(kLargest);
+  Player::CollectGems(5);
+  Player::AddItemToInventory("Items/Carrot", 1);
+  Player::AddItemToInventory("Items/Mushroom", -3);
+  EXPECT_EQ(Player::GetCollectedCoins(), kLargest);
+  EXPECT_EQ(Player::GetCollectedGems(), kLargest);
+  EXPECT_EQ(Player::HowManyItemsCollected("Items/Carrot"), kLargest);
+  EXPECT_FALSE(Player::GetCollectedItems().Contains("Items/Mushroom"));
+  Player::SpendCoins(kLargest);
+  Player::SpendCoins(kLargest);
+  Player::SpendCoins(kLargest);
+  EXPECT_EQ(Player::GetCollectedCoins(), -kLargest);
+
+  Player::SetCollectedCoins(kLargest);
+  game.QuitAndResume();
+  EXPECT_THAT(game.Record("slot1.header"), AllOf(HasSubstr("\ncoins=999999999\ngems=999999999\n"),
+                                                 HasSubstr("\ninventory=Items/Carrot:999999999\n")));
+  EXPECT_EQ(Player::GetCollectedCoins(), kLargest);
+}
+
+TEST(Slots, AHeadersSquadIsCutToWhatThePoopButtonWouldHaveMade) {
+  Playtest game(TwoRooms());
+  ResumeAfter(game, [] {
+    std::string record = "timestamp=x\ngameplayTime=5\ncoins=0\ngems=0\ncurrentChamber=yard\n";
+    record += "poops=Poops/Spikey:3\npoops=Poops/Spikey:3\n";
+    for (int i = 0; i < 300; ++i) record += "poops=Poops/APoop:3\npoops=Poops/Mushpoop:3\n";
+    record += "poopsUpgradesData=ApoopNumber:1\nend\n";
+    FakePrefs::SetString("slot1.header", record);
+  });
+  std::map<std::string, int> squad;
+  for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
+  EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 3}, {"Poops/Mushpoop", 2}, {"Poops/Spikey", 2}}));
+}
+
 TEST(Slots, WhatAHeaderRecordShowsAs) {
   const TestEngine engine;
   const std::pair<const char*, const char*> captions[] = {
       {"timestamp=x\ngameplayTime=125\n\nend\n", "0:03"},
       {"timestamp=x\ngameplayTime=3599\nend", "1:00"},
       {"timestamp=x\ngameplayTime=1e99\ncoins=x\nend\n", "0:01"},
+      {"timestamp=x\ngameplayTime=1000000000\nend\n", "277777:47"},
+      {"timestamp=x\ngameplayTime=5000000000\nend\n", "0:01"},
+      {"timestamp=x\ngameplayTime=-60\nend\n", "0:01"},
       {"garbage", "0:01"},
       {"timestamp=x\ncoins=5\n", ""},
       {"timestamp=x\nno value\nend\n", ""},
@@ -243,6 +293,25 @@ TEST(Slots, WhatAHeaderRecordShowsAs) {
     header.LoadHeaderLocal();
     EXPECT_EQ(header.IsEmpty(), std::string_view(time).empty()) << record;
     EXPECT_THAT(header.GetStatus(), EndsWith(time)) << record;
+  }
+}
+
+TEST(Slots, TheCardShowsTheCoinsAndGemsThatTheSlotStartsWith) {
+  const TestEngine engine;
+  const std::pair<const char*, const char*> cards[] = {
+      {"coins=-5\n", "x0<br>"},
+      {"coins=2147483647\n", "x999999999<br>"},
+      {"coins=99999999999\n", "x0<br>"},
+      {"coins=12\ngems=-3\n", "x12<br>"},
+      {"coins=3\ngems=2147483647\n", "x3 "},
+      {"coins=3\ngems=2147483647\n", "x999999999</color><br>"},
+  };
+  for (const auto& [lines, shown] : cards) {
+    const std::string record = fmt::format("timestamp=x\ngameplayTime=5\n{}end\n", lines);
+    FakePrefs::SetString("slot3.header", record);
+    SaveSlotHeader header(3);
+    header.LoadHeaderLocal();
+    EXPECT_THAT(header.GetStatus(), HasSubstr(shown)) << record;
   }
 }
 

@@ -400,6 +400,23 @@ TEST(Adventure, FiveSocksBringTheDuckAndAPortalToTheTitleBesideIt) {
   EXPECT_NE(portal->tileParent, game.FindAll("Characters/DuckExplain").back()->tileParent);
 }
 
+TEST(Adventure, AHeroWhoNeverStoodOnATileGetsNoDuckAndKeepsHisInput) {
+  Playtest game(Yard("A: Characters/AdventureAPoops", {"WWWWW", "WA@.W", "WW.WW", "WWWWW"}));
+  EXPECT_THAT(Listen(game), ElementsAre("adventure1_christmas_poopduck_socks_begin"));
+  ASSERT_TRUE(game.RunUntilPlayable());
+  const Ref<Player> hero = game.Hero();
+  game.Teleport(hero->GetPosition() + Vec2(0, 20 * World::tileSize));
+  hero->playerTileParentOld = nullptr;
+  const std::size_t ducks = game.FindAll("Characters/DuckExplain").size();
+
+  Player::AddItemToInventory("Items/Adventure_SockChristmas", 5);
+  game.Find("Characters/AdventureAPoops")->OnTouchAction();
+  game.Run(1s);
+  EXPECT_TRUE(hero->IsInputEnabled());
+  EXPECT_EQ(game.FindAll("Characters/DuckExplain").size(), ducks);
+  EXPECT_FALSE(game.Find(kTownfartId));
+}
+
 TEST(Knucklepoop, HeTauntsOnceAndRunsOff) {
   Playtest game(
       Yard("K: Characters/KnucklepoopFirst, t: {id: Others/Helper, helperName: KnucklepoopFirstHelper}, "

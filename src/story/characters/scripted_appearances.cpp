@@ -3,6 +3,7 @@
 #include "chamber_objects/tile_object_helper.h"
 #include "core/animation_framework.h"
 #include "economy/item_shop_screen.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "hero/player.h"
@@ -141,15 +142,20 @@ Sequence Charater_AdventureAPoops::DuckAppearSequence(std::string text, float de
   constexpr std::string_view kToken = "duckappear";
   BlockHeroInput(kToken, true);
   if (delay > 0) co_await Seconds(delay);
+  // Around where he stands once the wait is over. Nothing that follows may throw, or the hold would stay for good.
   std::vector<Ref<Tile>> tiles = Player::Instance()->GetTilesAround();
-  const Ref<Tile> duckTile = Random::Pick(tiles);
-  co_await Character_DuckExplain::Say(std::move(text), duckTile);
-
-  if (showTownfartToMenu) {
-    SetEnable(false);
-    if (tiles.size() > 1) std::erase(tiles, duckTile);
-    Staging::CreateOn(Random::Pick(tiles), kTownfartId).As<TileObject_StartExit>()->changeSceneOnExit = "menu";
-    Loop("idle");
+  if (tiles.empty()) {
+    LogError("There is no tile around the hero for the duck to appear on");
+  } else {
+    const Ref<Tile> duckTile = Random::Pick(tiles);
+    co_await Character_DuckExplain::Say(std::move(text), duckTile);
+    if (showTownfartToMenu) {
+      SetEnable(false);
+      if (tiles.size() > 1) std::erase(tiles, duckTile);
+      const auto gate = Staging::CreateOn(Random::Pick(tiles), kTownfartId).As<TileObject_StartExit>();
+      if (gate) gate->changeSceneOnExit = "menu";
+      Loop("idle");
+    }
   }
   BlockHeroInput(kToken, false);
 }
