@@ -272,6 +272,16 @@ TEST(Slots, AHeadersSquadIsCutToWhatThePoopButtonWouldHaveMade) {
   std::map<std::string, int> squad;
   for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
   EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 3}, {"Poops/Mushpoop", 2}, {"Poops/Spikey", 2}}));
+
+  // Each kind within its own limit, and all of them within the button's limit for the whole squad.
+  ResumeAfter(game, [] {
+    std::string record = "timestamp=x\ngameplayTime=5\ncoins=0\ngems=0\ncurrentChamber=yard\n";
+    for (int i = 0; i < 20; ++i) record += "poops=Poops/Firepoop:3\npoops=Poops/APoop:3\n";
+    FakePrefs::SetString("slot1.header", record + "end\n");
+  });
+  squad.clear();
+  for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
+  EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 4}, {"Poops/Firepoop", 11}}));
 }
 
 TEST(Slots, WhatAHeaderRecordShowsAs) {
