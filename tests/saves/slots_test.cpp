@@ -4,9 +4,12 @@
 #include "core/message_text_infos_manager.h"
 #include "core/text_packing.h"
 #include "core/texts_from_csv.h"
+#include "economy/inventory_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
 #include "engine/text/text.h"
+#include "front_end/menu_options_screen.h"
+#include "interface/hud_helpers.h"
 #include "saves/fake_prefs.h"
 #include "saves/save_slot_chamber.h"
 #include "saves/save_slots_manager.h"
@@ -171,6 +174,31 @@ TEST(Slots, SavesThatFailAreToldOnceAGameInThePlayersLanguageAndSoIsTheFirstThat
   EXPECT_EQ(lines->Lines().at(0)->textMesh->text, TextsFromCSV::GetText("log_savedagain", "de", true));
   EXPECT_FALSE(FakePrefs::LastSaveFailed());
   EXPECT_THAT(game.Record("slot1.header"), HasSubstr("\ngems=5\n"));
+}
+
+TEST(Slots, TheSaveButtonsFanfareIsForASaveThatWorkedAndOneThatFailedIsToldAgain) {
+  Playtest game(TwoRooms());
+  const auto options = InventoryScreen::Instance()->optionsScreenInstance;
+  options->Show();
+  game.Step(2);
+  const auto pressSave = [&] {
+    game.Tap(options->buttonSave);
+    game.Step();
+    return IsInterfaceSoundPlaying("fanfare");
+  };
+  const auto shown = [](std::string_view id) {
+    return std::ranges::count(MessageTextInfosManager::Instance()->Lines(), Localised(id),
+                              [](const auto& line) { return line->textMesh->text; });
+  };
+  game.Fakes().store->failCommits = true;
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_FALSE(pressSave()) << press;
+    EXPECT_EQ(shown("log_savefailed"), 1) << press;
+    MessageTextInfosManager::Instance()->ClearAllMessages();
+  }
+  game.Fakes().store->failCommits = false;
+  EXPECT_TRUE(pressSave());
+  EXPECT_EQ(shown("log_savedagain"), 1);
 }
 
 TEST(Slots, AHeaderThatCannotBeMadeWritesNeitherRecord) {
