@@ -24,7 +24,6 @@ constexpr std::string_view kCantUse = "cantuse";
 constexpr std::string_view kPooping = "pooping";
 constexpr std::string_view kFirstPoop = "firstpoop";
 
-constexpr int kLargestSquad = 15;
 constexpr int kLargestCountShown = 99;
 constexpr float kRestAfterPooping = 0.1f;
 constexpr int kGiftCarrots = 3;

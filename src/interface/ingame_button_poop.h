@@ -10,6 +10,9 @@ class Recipe;
 /// Makes the hero poop the current recipe, and offers carrots to one who is left with nothing.
 class IngameButtonPoop : public IngameButton {
  public:
+  /// The most poops of all kinds together that the button makes: as many as the formation has places for.
+  static constexpr int kLargestSquad = 15;
+
   void Describe(Fields& fields) override;
   void OnFirstActive() override;
   void OnDisabled() override;

@@ -83,6 +83,8 @@ class Transfer {
         CountRecord(slot);
       }
     }
+    // An empty slot is sent as an empty header, and its failure fails the send too: the other slots' new records
+    // would otherwise be published beside this slot's old header.
     co_await Send(key);
     if (FakePrefs::HasKey(key)) CountRecord(slot);
   }
@@ -132,6 +134,8 @@ class Transfer {
       if (!FakePrefs::HasKey(SaveSlotsManager::GetSlotPathToHeader(slot)))
         slots_->GetSaveSlotHeader(slot)->SetEmptySlot();
     }
+    // Committed now rather than by the next save, so that a full disk is told here and undone while the backups are
+    // at hand.
     if (!FakePrefs::Save()) throw Failure{CloudResult::WriteFailed};
     co_return;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sequence/sequence.h"
+#include "engine/services/cloud_saves.h"
 #include "saves/timestamp.h"
 
 /// Copies all three slots to the cloud or back. The save-slot screen runs the sequences and shows what they report.
@@ -21,8 +22,8 @@ struct View {
 
 /// No record that the game writes comes near this: the largest chamber's packs to under 5 KB and a header to under
 /// 2 KB. The margin is for chambers that fill up with what play leaves in them; a larger file in the cloud is no saved
-/// game, and is kept out of the store, which every start reads whole.
-constexpr std::size_t kLargestRecord = std::size_t{1} << 20;
+/// game, and is kept out of the store, which every start reads whole. The folder refuses one before reading it.
+constexpr std::size_t kLargestRecord = CloudSaves::kLargestData;
 
 /// The cloud finds the whole new game in place of the old only once every record is written, or else the old game.
 Sequence SaveToCloudSequence(View view);

@@ -47,6 +47,17 @@ bool Save() {
 
 bool LastSaveFailed() { return state->failing; }
 
+bool SavedAsAsked() {
+  if (!state->failing) return true;
+  if (const Ref<MessageTextInfosManager> lines = PlayersLines()) {
+    // The newest line is not doubled, so one just told is not told twice.
+    lines->ShowInfo("log_savefailed");
+    state->toldFailing = true;
+    state->toldInAnEarlierGame = false;
+  }
+  return false;
+}
+
 void BeginGame() { state->toldInAnEarlierGame = state->toldFailing; }
 
 void DeleteAll() { Services::GetStore().DeleteAll(); }

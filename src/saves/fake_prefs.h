@@ -11,6 +11,8 @@ namespace grubbin::FakePrefs {
 bool Save();
 /// The changes since the last save that worked are not stored yet.
 bool LastSaveFailed();
+/// After a save that the player asked for: false when it failed, which is then told again in play.
+bool SavedAsAsked();
 /// Before a game starts: saves that still fail are told again there.
 void BeginGame();
 void DeleteAll();

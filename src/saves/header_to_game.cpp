@@ -11,6 +11,7 @@
 #include "hero/poop.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_button_cancel_attack.h"
+#include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
 #include "saves/save_slot_header.h"
 #include "saves/save_slots_manager.h"
@@ -84,16 +85,22 @@ void ApplyHearts(const KeyLines& header) {
   }
 }
 
-/// As many of each kind as the poop button would have made, counted as the poops panel counts them: a damaged or
-/// hand-made header may list thousands, and each newcomer places all the others again.
+/// As many of each kind as the poop button would have made, counted as the poops panel counts them, and no more of
+/// all kinds together than it makes: a damaged or hand-made header may list thousands, and each newcomer places all
+/// the others again.
 std::vector<std::string> SquadThatFits(const std::vector<std::string>& entries) {
   std::vector<std::string> kept;
   OrderedMap<int> counted;
+  int squad = 0;
   for (const std::string& entry : entries) {
     const Ref<Poop> kind = Resources::Load<Poop>("Elements/" + Split(entry, ':').front());
     const Ref<Poop> counter = kind && kind->basePoop ? kind->basePoop : kind;
-    // An unknown kind is left for the squad's own reader to tell.
-    if (counter && counted[counter->elementId]++ >= counter->GetMaxNumber()) continue;
+    // An unknown kind is left for the squad's own reader to tell, and takes no known one's place.
+    if (counter) {
+      if (squad == IngameButtonPoop::kLargestSquad || counted[counter->elementId] >= counter->GetMaxNumber()) continue;
+      ++counted[counter->elementId];
+      ++squad;
+    }
     kept.push_back(entry);
   }
   if (kept.size() < entries.size()) {

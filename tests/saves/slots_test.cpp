@@ -4,9 +4,12 @@
 #include "core/message_text_infos_manager.h"
 #include "core/text_packing.h"
 #include "core/texts_from_csv.h"
+#include "economy/inventory_screen.h"
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
 #include "engine/text/text.h"
+#include "front_end/menu_options_screen.h"
+#include "interface/hud_helpers.h"
 #include "saves/fake_prefs.h"
 #include "saves/save_slot_chamber.h"
 #include "saves/save_slots_manager.h"
@@ -173,6 +176,31 @@ TEST(Slots, SavesThatFailAreToldOnceAGameInThePlayersLanguageAndSoIsTheFirstThat
   EXPECT_THAT(game.Record("slot1.header"), HasSubstr("\ngems=5\n"));
 }
 
+TEST(Slots, TheSaveButtonsFanfareIsForASaveThatWorkedAndOneThatFailedIsToldAgain) {
+  Playtest game(TwoRooms());
+  const auto options = InventoryScreen::Instance()->optionsScreenInstance;
+  options->Show();
+  game.Step(2);
+  const auto pressSave = [&] {
+    game.Tap(options->buttonSave);
+    game.Step();
+    return IsInterfaceSoundPlaying("fanfare");
+  };
+  const auto shown = [](std::string_view id) {
+    return std::ranges::count(MessageTextInfosManager::Instance()->Lines(), Localised(id),
+                              [](const auto& line) { return line->textMesh->text; });
+  };
+  game.Fakes().store->failCommits = true;
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_FALSE(pressSave()) << press;
+    EXPECT_EQ(shown("log_savefailed"), 1) << press;
+    MessageTextInfosManager::Instance()->ClearAllMessages();
+  }
+  game.Fakes().store->failCommits = false;
+  EXPECT_TRUE(pressSave());
+  EXPECT_EQ(shown("log_savedagain"), 1);
+}
+
 TEST(Slots, AHeaderThatCannotBeMadeWritesNeitherRecord) {
   Playtest game(TwoRooms());
   const auto before = game.Fakes().store->committed;
@@ -272,6 +300,16 @@ TEST(Slots, AHeadersSquadIsCutToWhatThePoopButtonWouldHaveMade) {
   std::map<std::string, int> squad;
   for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
   EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 3}, {"Poops/Mushpoop", 2}, {"Poops/Spikey", 2}}));
+
+  // Each kind within its own limit, and all of them within the button's limit for the whole squad.
+  ResumeAfter(game, [] {
+    std::string record = "timestamp=x\ngameplayTime=5\ncoins=0\ngems=0\ncurrentChamber=yard\n";
+    for (int i = 0; i < 20; ++i) record += "poops=Poops/Firepoop:3\npoops=Poops/APoop:3\n";
+    FakePrefs::SetString("slot1.header", record + "end\n");
+  });
+  squad.clear();
+  for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
+  EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 4}, {"Poops/Firepoop", 11}}));
 }
 
 TEST(Slots, WhatAHeaderRecordShowsAs) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ class CloudSaves {
  public:
   virtual ~CloudSaves() = default;
 
+  /// No saved game comes near this. A larger one is refused before it is read, so that it holds up no frame.
+  static constexpr std::size_t kLargestData = std::size_t{1} << 20;
+
   virtual void SignIn(Completion<bool> done) = 0;
   virtual bool IsSignedIn() const = 0;
   /// "" while signed out.
@@ -21,7 +25,7 @@ class CloudSaves {
   /// The first step of every transfer. A name holds only ASCII letters, digits, "_" and "."; one that was never
   /// written opens too, and reads as empty.
   virtual void Open(const std::string& name, Completion<bool> done) = 0;
-  /// Gives none on a failure.
+  /// Gives none on a failure, and for data larger than `kLargestData`.
   virtual void Read(const std::string& name, Completion<std::optional<std::string>> done) = 0;
   /// Writes a draft, which no reader sees until `Publish`. A failure leaves the old data whole.
   virtual void Write(const std::string& name, const std::string& data, Completion<bool> done) = 0;

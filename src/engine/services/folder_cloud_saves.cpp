@@ -27,6 +27,7 @@ std::optional<std::string> ReadOrEmpty(const fs::path& file) {
   if (!input) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
   struct stat status{};
   if (fstat(input.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (static_cast<std::uintmax_t>(status.st_size) > CloudSaves::kLargestData) return std::nullopt;
 
   std::string data(static_cast<std::size_t>(status.st_size), '\0');
   for (std::size_t done = 0; done < data.size();) {

@@ -47,10 +47,12 @@ fs::path SetAside(const fs::path& file) {
   return target;
 }
 
-// Without it, each save would add a row beside the old one, and the oldest would be read back.
+// Without it, each save would add a row beside the old one, and the oldest would be read back. A partial index keeps
+// only some keys to one row.
 constexpr const char* kCountUniqueKeys =
     "SELECT count(*) FROM pragma_index_list('records') AS list "
-    "WHERE list.\"unique\" AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
+    "WHERE list.\"unique\" AND NOT list.partial "
+    "AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "interface/ingame_button.h"
 #include "interface/ingame_popup.h"
 #include "interface/play_state.h"
+#include "saves/fake_prefs.h"
 #include "saves/save_slots_manager.h"
 #include "world/world.h"
 #include "world/world_generator.h"
@@ -16,7 +17,8 @@ namespace grubbin {
 Sequence MenuButton_Save::OnClickUp() {
   if (const auto generator = WorldGenerator::DoesInstanceExist()) {
     generator->RememberWorldAsAChamberLow("Save from menu");
-    PlayInterfaceSound("fanfare");
+    // The fanfare is for a save that worked: one that failed is told, however often it has been before.
+    if (FakePrefs::SavedAsAsked()) PlayInterfaceSound("fanfare");
   }
   co_return;
 }

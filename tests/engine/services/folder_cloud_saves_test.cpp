@@ -130,12 +130,19 @@ TEST_F(FolderCloudSavesTest, APublishBrokenOffIsFinishedBeforeAnythingIsReadAgai
   EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.header"));
 }
 
-TEST_F(FolderCloudSavesTest, OnlyPlainFilesAreReadOrWritten) {
+TEST_F(FolderCloudSavesTest, OnlyPlainFilesAreReadOrWrittenAndNoneLargerThanASavedGameIsRead) {
   home.Write("secret", "kept");
   ASSERT_TRUE(SignIn(*cloud));
   fs::create_symlink(home.Path() / "secret", folder / "link");
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
   for (const char* name : {"link", "pipe"}) EXPECT_EQ(Read(name), std::nullopt) << name;
+
+  // Refused by its size alone: reading a file of gigabytes would hold the frame for seconds and fill the memory.
+  for (const std::uintmax_t size : {CloudSaves::kLargestData, CloudSaves::kLargestData + 1}) {
+    home.Write("cloud/large", "");
+    fs::resize_file(folder / "large", size);
+    EXPECT_EQ(Read("large").has_value(), size == CloudSaves::kLargestData) << size;
+  }
 
   fs::create_symlink(home.Path() / "secret", folder / "slot1.a~");
   EXPECT_TRUE(Send("slot1.a", "new"));

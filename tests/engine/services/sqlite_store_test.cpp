@@ -52,15 +52,15 @@ int WholeSaveIn(const fs::path& folder) {
   return save;
 }
 
-/// A store that reads well but keeps every write of a key as a row of its own.
-std::string KeylessStore(const TempFolder& folder) {
+/// A store that reads well but keeps every write of a key as a row of its own: its `index` leaves keys free to repeat.
+std::string KeylessStore(const TempFolder& folder, std::string_view index = "") {
   const fs::path file = folder.Path() / "keyless.db";
+  fs::remove(file);
   sqlite3* database = nullptr;
   EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-  EXPECT_EQ(
-      sqlite3_exec(database, "CREATE TABLE records(key TEXT, value TEXT); INSERT INTO records VALUES('save', '0')",
-                   nullptr, nullptr, nullptr),
-      SQLITE_OK);
+  const std::string sql =
+      fmt::format("CREATE TABLE records(key TEXT, value TEXT); {}; INSERT INTO records VALUES('save', '0')", index);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(database);
   return ContentsOf(file);
 }
@@ -156,6 +156,7 @@ TEST(SqliteStore, EachDamagedFileIsKeptUnderItsOwnNameThatTheStoreTells) {
       good.substr(0, good.size() / 2),
       std::string(good).replace(4096, 8192, 8192, '\x7f'),
       KeylessStore(folder),
+      KeylessStore(folder, "CREATE UNIQUE INDEX some_keys ON records(key) WHERE key = 'none'"),
   };
   const auto keptAs = [&](int index) { return folder.Path() / fmt::format("saves-damaged-{}.db", index + 1); };
 
