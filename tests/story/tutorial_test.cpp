@@ -5,10 +5,13 @@
 #include "core/text_packing.h"
 #include "enemies/enemy.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
 #include "story/character_duck_tutorial.h"
+#include "story/ingame_quest_tracking.h"
 #include "story/quest_manager.h"
+#include "story/quest_tracking_entry.h"
 #include "support/game/story.h"
 #include "support/game/yard.h"
 #include "world/building_altar.h"
@@ -133,6 +136,38 @@ TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {
   ASSERT_TRUE(game.RunUntil(IsHoleOpen));
   EXPECT_NEAR(game.TimeUntil([] { return CurrentQuestId() == "TalkWithGrosswold"; }), 1, 0.1f);
   EXPECT_THAT(game.Record("slot1.header"), testing::HasSubstr("currentQuest=TalkWithGrosswold"));
+}
+
+// The hole that the hero leaves by stays shut until the field is clear, so it is the crawlers that are pointed at.
+TEST_F(Tutorial, TheFieldsMarkerShowsTheNearestCrawlerAndAfterItsDeathTheNext) {
+  MeetTheFarmer();
+  const auto marked = [] {
+    std::vector<Ref<TileObject>> targets;
+    for (const auto& marker : Stage::FindAllOfType<IngameQuestTracking>()) {
+      if (marker->myEntry && marker->iconSpriteRenderer->GetNode().IsActiveInHierarchy()) {
+        targets.push_back(marker->myEntry->tileObject);
+      }
+    }
+    return targets;
+  };
+  const auto nearest = [this] {
+    Ref<TileObject> closest;
+    for (const auto& crawler : game.FindAll("Enemies/Buttcrawler")) {
+      const float away = Distance(crawler->GetPosition(), game.Hero()->GetPosition());
+      if (!crawler->IsDead() && (!closest || away < Distance(closest->GetPosition(), game.Hero()->GetPosition()))) {
+        closest = crawler;
+      }
+    }
+    return closest;
+  };
+
+  game.Run(1s);
+  const Ref<TileObject> first = nearest();
+  EXPECT_THAT(marked(), ElementsAre(first));
+  first->Kill();
+  game.Run(1s);
+  EXPECT_THAT(marked(), ElementsAre(nearest()));
+  EXPECT_NE(nearest(), first);
 }
 
 // A newcomer drags slowly from wherever he stands, and not quite at the gap: with the joystick, which a new game has,
