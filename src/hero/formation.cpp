@@ -59,9 +59,16 @@ void Formation::SetTransformFromPlayerAnus() {
 Ref<Node> Formation::GetTransformInFormation(int idx, int size) {
   const Ref<Node> slot = formations_.at(std::min(size, unitsMax) - 1).at(idx % unitsMax).node;
   const Ref<Player> hero = Player::Instance();
-  const Vec2 anchor = hero->GetAnusTransform()->Position();
+  Vec2 anchor = hero->GetAnusTransform()->Position();
+  // Standing in a cell that blocks, beside a small blocker, he would hide all of them under him: they line up from
+  // the free cell that he came from instead.
+  const Vec2 gathering = hero->GetSquadGatheringPosition();
+  if (gathering != hero->GetPosition()) {
+    slot->SetPosition(slot->Position() + (gathering - anchor));
+    anchor = gathering;
+  }
   const Vec2 place = ShortOfWalls(anchor, slot->Position());
-  slot->SetPosition(IsFree(anchor) && IsFree(place) ? place : hero->GetPosition());
+  slot->SetPosition(IsFree(anchor) && IsFree(place) ? place : gathering);
   return slot;
 }
 

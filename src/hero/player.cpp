@@ -147,6 +147,21 @@ void Player::ResetBodyPosition() {
 void Player::UpdateTileUnder() {
   const Ref<Tile> tile = World::GetTileAtPosition(GetPosition());
   if (tile != playerTileParent) playerTileParentOld = std::exchange(playerTileParent, tile);
+  if (tile && !tile->IsBlocker()) lastFreeTile_ = tile;
+}
+
+Ref<Tile> Player::GetFreeTileUnder() const {
+  // A cell may have been emptied or shut since, and its tile given back to its pool.
+  const auto isFree = [](const Ref<Tile>& tile) {
+    return tile && World::GetTileAtTiledPosition(tile->GetCell()) == tile && !tile->IsBlocker();
+  };
+  if (isFree(playerTileParent)) return playerTileParent;
+  return isFree(lastFreeTile_) ? lastFreeTile_ : nullptr;
+}
+
+Vec2 Player::GetSquadGatheringPosition() const {
+  const Ref<Tile> free = GetFreeTileUnder();
+  return free && free != playerTileParent ? free->GetPosition() : GetPosition();
 }
 
 Ref<Node> Player::GetHelper(std::string_view name) const { return GetNode().Find("Helpers")->Find(name); }

@@ -57,8 +57,14 @@ class Player : public SingletonBehaviour<Player> {
   Ref<Tile> GetTileUnder() const { return playerTileParent; }
   Ref<Tile> GetTileUnderOld() const { return playerTileParentOld; }
   void UpdateTileUnder();
-  /// The free neighbours of his tile, or of his last one, that he can walk to; that tile alone when there are none,
-  /// and nothing when he has never stood on a tile.
+  /// His tile while it is free, else the last free one he stood on while it still is. A small blocker, such as a
+  /// torch, leaves room in its cell, where he can stand although no route leads there.
+  Ref<Tile> GetFreeTileUnder() const;
+  /// Where his squad gathers when his own cell blocks, or the slots behind him do: he himself, or while he stands in
+  /// a blocking cell the middle of his last free one.
+  Vec2 GetSquadGatheringPosition() const;
+  /// The free neighbours of his free tile (else of his tile, or of his last one) that he can walk to; that tile alone
+  /// when there are none, and nothing when he has never stood on a tile.
   std::vector<Ref<Tile>> GetTilesAround() const;
   /// A child of "Helpers".
   Ref<Node> GetHelper(std::string_view name) const;
@@ -227,6 +233,7 @@ class Player : public SingletonBehaviour<Player> {
   OrderedMap<Color> colors_;
   /// Where he stood when the slots were last handed out.
   Vec2 fartFormationPosition_{0};
+  Ref<Tile> lastFreeTile_;
   float fartTimer_ = 0;
   float hurtCooldown_ = 0;
   float reanimateCooldown_ = 0;

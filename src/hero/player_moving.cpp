@@ -31,6 +31,10 @@ constexpr float kCrossingStep = 0.05f;
 constexpr float kLongestStall = 0.5f;
 constexpr float kStallSpeed = 0.1f;
 constexpr float kLongestRestBetweenSteps = 0.2f;
+/// How far ahead of him a stick's push is taken to aim, when a wall stands in its way.
+constexpr float kStickAim = 3 * World::tileSize;
+/// The most that the way round may turn from the push: sideways out of a corner, but never back.
+constexpr float kLeastAlignment = -0.5f;
 
 constexpr std::string_view kDust = "Particles/Dust";
 constexpr Color kDustColor{1, 1, 1, 0};
@@ -77,7 +81,7 @@ void PlayerMoving::SetSpeedMultiplier(std::string_view name, float factor) {
 }
 
 void PlayerMoving::JoystickMove(Vec2 joystickVector) {
-  joystickForceVector_ = joystickVector * CurrentPace();
+  joystickForceVector_ = SteerRoundWalls(joystickVector) * CurrentPace();
   if (IsJoystickMoveInProgress()) {
     StartWalkAnimation();
   } else if (!moveInProgress_) {
@@ -113,8 +117,9 @@ Sequence PlayerMoving::MoveSequence(Walk walk, bool pathFindingEnabled) {
 
   moveInProgress_ = true;
   PlayWalkSound();
-  if (pathFindingEnabled) {
-    PlanRoute(walk, tile->IsBlocker() && player_->playerTileParentOld ? player_->playerTileParentOld : tile);
+  // A walk straight at the finger would only push him against a wall, and lodge him in its corners and pockets.
+  if (pathFindingEnabled || IsStraightWayBlocked(walk.target)) {
+    PlanRoute(walk, RouteStart(tile));
   } else {
     walk.points = {tile->GetPosition(), walk.target};
   }
@@ -148,6 +153,33 @@ void PlayerMoving::PlanRoute(Walk& walk, Ref<Tile> start) const {
   if (walk.pathExists) {
     walk.points.push_back(walk.object ? walk.object->GetActionPosition(true, walk.points.back()) : walk.target);
   }
+}
+
+Ref<Tile> PlayerMoving::RouteStart(Ref<Tile> tile) const {
+  return tile->IsBlocker() && player_->playerTileParentOld ? player_->playerTileParentOld : tile;
+}
+
+Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) const {
+  const Ref<Tile> tile = player_->playerTileParent;
+  if (!tile || Length(stick) <= kNoticeableForce) return stick;
+  const Vec2 position = player_->GetPosition();
+  Walk walk{.target = position + Normalized(stick) * kStickAim};
+  if (!IsStraightWayBlocked(walk.target)) return stick;
+
+  // Along the route that a tap there would take, as far as he can see along it.
+  PlanRoute(walk, RouteStart(tile));
+  if (walk.points.size() < 2) return stick;
+  std::size_t next = 1;
+  while (next + 1 < walk.points.size() && !IsStraightWayBlocked(walk.points[next + 1])) ++next;
+  const Vec2 heading = Normalized(walk.points[next] - position);
+  return Dot(heading, Normalized(stick)) > kLeastAlignment ? heading * Length(stick) : stick;
+}
+
+bool PlayerMoving::IsStraightWayBlocked(Vec2 target) const {
+  const Vec2 position = player_->GetPosition();
+  const float radius = player_->myCollider->Radius();
+  return static_cast<bool>(Globals::RaycastWithWidth(position, Normalized(target - position),
+                                                     Distance(position, target), radius, radius, kBlockerMask));
 }
 
 void PlayerMoving::CutCorner(Walk& walk) const {

@@ -65,6 +65,11 @@ class PlayerMoving : public Component {
   };
 
   Sequence MoveSequence(Walk walk, bool pathFindingEnabled);
+  /// His tile, or the one he came from while his own blocks.
+  Ref<Tile> RouteStart(Ref<Tile> tile) const;
+  /// A stick's push, turned along the way round a wall that stands in it.
+  Vec2 SteerRoundWalls(Vec2 stick) const;
+  bool IsStraightWayBlocked(Vec2 target) const;
   void PlanRoute(Walk& walk, Ref<Tile> start) const;
   void CutCorner(Walk& walk) const;
   void Steer(Walk& walk);

@@ -71,8 +71,10 @@ void Player::SendToSlot(Ref<Poop> poop, Poop::State changeStateTo) {
 }
 
 std::vector<Ref<Tile>> Player::GetTilesAround() const {
-  // Off the ground for a moment, he is counted where he last stood, as a walk from there takes him back.
-  const Ref<Tile> home = playerTileParent ? playerTileParent : playerTileParentOld;
+  // Inside a blocking cell, or off the ground for a moment, he is counted where he last stood, as a walk from there
+  // takes him back.
+  Ref<Tile> home = GetFreeTileUnder();
+  if (!home) home = playerTileParent ? playerTileParent : playerTileParentOld;
   if (!home) return {};
   const Vec2i centre = home->GetCell();
   std::vector<Ref<Tile>> tiles;

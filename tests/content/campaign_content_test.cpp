@@ -140,7 +140,8 @@ TEST_F(CampaignContent, EveryQuestHasItsTargetAndItsArrowsLeadThereFromAnywhere)
   for (const auto& [questId, quest] : QuestManager::GetQuestsDictionary()) {
     SCOPED_TRACE(questId);
     const std::string goal = quest->ingameQuest ? ChamberOf(quest) : "";
-    if (goal.empty()) continue;
+    // The tutorial is left only by the hole that its last quest keeps shut, so its quests are current nowhere else.
+    if (goal.empty() || goal == kTutorialChamberId) continue;
     for (const std::string& start : chambers) {
       if (start == kAdventure || start == kInterlude) continue;
       std::vector<std::string> route;

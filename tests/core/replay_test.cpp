@@ -216,10 +216,16 @@ Outcome Play(InputType controls, const std::function<Action(Playtest&)>& next) {
                  .squad = {"Poops/APoop", "Poops/Spikey", "Poops/Mushpoop", "Poops/Firepoop"},
                  .controls = controls,
                  .seed = kSeed});
-  while (Time::Frame() < kFrames) Perform(game, next(game));
-  Outcome outcome{.digest = Digest(game)};
-  for (const Ref<Enemy>& enemy : Stage::FindAllOfType<Enemy>()) outcome.enemiesHurt += enemy->hp < enemy->GetStartHP();
-  return outcome;
+  // At any time: a death builds the chamber again, with its enemies whole.
+  int enemiesHurt = 0;
+  while (Time::Frame() < kFrames) {
+    Perform(game, next(game));
+    enemiesHurt = std::max(
+        enemiesHurt, static_cast<int>(std::ranges::count_if(Stage::FindAllOfType<Enemy>(), [](const Ref<Enemy>& enemy) {
+          return enemy->hp < enemy->GetStartHP();
+        })));
+  }
+  return {.digest = Digest(game), .enemiesHurt = enemiesHurt};
 }
 
 class Replay : public testing::TestWithParam<InputType> {};

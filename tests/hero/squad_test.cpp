@@ -127,6 +127,38 @@ TEST(Squad, SlotsStopShortOfAWallAndAreSharedBeyondFifteen) {
   EXPECT_EQ(formation->GetTransformInFormation(16, 17), formation->GetTransformInFormation(1, 15));
 }
 
+// A small blocker leaves room in its cell, where he can stand although no route leads there.
+TEST(Squad, GathersBesideHimWhileHeStandsInTheCellOfASmallBlocker) {
+  const struct {
+    std::string_view blocker;
+    float offset;
+  } cases[] = {{"Enviroments/Torch", 0.45f}, {"Enviroments/Grave", 0.6f}};
+  for (const auto& [blocker, offset] : cases) {
+    SCOPED_TRACE(blocker);
+    Playtest game(Yard(fmt::format("b: {}", blocker), {".......", ".@...b.", "......."}, std::vector(4, kBasicPoop)));
+    game.Run(1s);
+    // From the free cell beside it, as if he had walked.
+    const Vec2 cell = game.Find(blocker)->GetPosition();
+    game.Teleport(cell + Vec2(World::tileSize, -World::tileSize));
+    game.Teleport(cell + Vec2(offset, -offset));
+    ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
+
+    // Beside him and each in its place, rather than all hidden under him, which is all that a slot there can be.
+    const auto inRows = [&game] {
+      const auto& squad = game.Hero()->myPoops;
+      for (std::size_t i = 0; i < squad.size(); ++i) {
+        const float away = Distance(squad[i]->GetPosition(), game.Hero()->GetPosition());
+        if (away < 0.5f || away > 2.5f) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+          if (Distance(squad[i]->GetPosition(), squad[j]->GetPosition()) < 0.3f) return false;
+        }
+      }
+      return true;
+    };
+    EXPECT_TRUE(game.RunUntil(inRows, 5s));
+  }
+}
+
 TEST(Squad, ComesAlongToTheNextChamberAsItIsAndOnlyOnce) {
   Playtest game({.chamber = "arena", .squad = {"Poops/Mushpoop", kBasicPoop, "Poops/Spikey", "Poops/Nugget"}});
   game.Find("Poops/Spikey")->SetCurrentHP(77);

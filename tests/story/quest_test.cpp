@@ -173,9 +173,15 @@ TEST(QuestTracking, AnArrowAtTheEdgeGivesWayToAnIconThatShrinksNearby) {
 }
 
 TEST(Interlude, ItIsSavedPlaysAtTheNextExitAndLeadsOnToThatExitsChamber) {
-  Playtest game(
-      Yard("o: {id: Exits/ExitHole, linkId: grosswoldfield, nextChamberName: chamber_road}", {".o.", "...", ".@."}));
+  // The field's quest queues it only where its work is done.
+  PlaytestOptions field =
+      Yard("o: {id: Exits/ExitHole, linkId: grosswoldfield, nextChamberName: chamber_road}", {".o.", "...", ".@."});
+  field.chamber = "chamber_tutorial";
+  field.files.front().first = "Chambers/chamber_tutorial.yaml";
+  Playtest game(field);
   JumpToQuest("KillAllButtcrawlers");
+  // As the last crawler's death does.
+  QuestManager::GetCurrentQuest()->MakeMeCompleted();
   DismissScroll(game);
   EXPECT_THAT(game.Record("slot1.header"), HasSubstr("duckInStars=duck_in_stars_1"));
 

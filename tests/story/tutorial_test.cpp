@@ -1,12 +1,17 @@
 #include <regex>
 
 #include "chamber_objects/tile_object_helper.h"
+#include "core/global_settings.h"
 #include "core/text_packing.h"
 #include "enemies/enemy.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "interface/ingame_button_poop.h"
 #include "interface/ingame_interface.h"
 #include "story/character_duck_tutorial.h"
+#include "story/ingame_quest_tracking.h"
 #include "story/quest_manager.h"
+#include "story/quest_tracking_entry.h"
 #include "support/game/story.h"
 #include "support/game/yard.h"
 #include "world/building_altar.h"
@@ -131,6 +136,78 @@ TEST_F(Tutorial, TheFarmerShutsTheHoleUntilTheFieldIsClearAlsoAfterADeath) {
   ASSERT_TRUE(game.RunUntil(IsHoleOpen));
   EXPECT_NEAR(game.TimeUntil([] { return CurrentQuestId() == "TalkWithGrosswold"; }), 1, 0.1f);
   EXPECT_THAT(game.Record("slot1.header"), testing::HasSubstr("currentQuest=TalkWithGrosswold"));
+}
+
+// The hole that the hero leaves by stays shut until the field is clear, so it is the crawlers that are pointed at.
+TEST_F(Tutorial, TheFieldsMarkerShowsTheNearestCrawlerAndAfterItsDeathTheNext) {
+  MeetTheFarmer();
+  const auto marked = [] {
+    std::vector<Ref<TileObject>> targets;
+    for (const auto& marker : Stage::FindAllOfType<IngameQuestTracking>()) {
+      if (marker->myEntry && marker->iconSpriteRenderer->GetNode().IsActiveInHierarchy()) {
+        targets.push_back(marker->myEntry->tileObject);
+      }
+    }
+    return targets;
+  };
+  const auto nearest = [this] {
+    Ref<TileObject> closest;
+    for (const auto& crawler : game.FindAll("Enemies/Buttcrawler")) {
+      const float away = Distance(crawler->GetPosition(), game.Hero()->GetPosition());
+      if (!crawler->IsDead() && (!closest || away < Distance(closest->GetPosition(), game.Hero()->GetPosition()))) {
+        closest = crawler;
+      }
+    }
+    return closest;
+  };
+
+  game.Run(1s);
+  const Ref<TileObject> first = nearest();
+  EXPECT_THAT(marked(), ElementsAre(first));
+  first->Kill();
+  game.Run(1s);
+  EXPECT_THAT(marked(), ElementsAre(nearest()));
+  EXPECT_NE(nearest(), first);
+}
+
+// A newcomer drags slowly from wherever he stands, and not quite at the gap: with the joystick, which a new game has,
+// and without it. Once the farmer has spoken, every such drag takes the hero into the field, past the corners of the
+// fence and the torches beside its post.
+TEST_F(Tutorial, SlowDragsThatAreNotStraightTakeTheHeroThroughTheFarmersGate) {
+  MeetTheFarmer();
+  game.Hero()->SetCanNotBeAttacked();
+  const Vec2 gate = World::Instance()->GetWorldHelper("BarrierToDestroyOnAction1")->GetPosition();
+  const float fenceLine = gate.x - World::tileSize / 2 - game.Hero()->myCollider->Radius();
+  // Farther off, a drag that is aimed wider leads at the trees beside the gate.
+  const struct {
+    Vec2 start;
+    float widest;
+  } starts[] = {{{1, 0.35f}, 35}, {{2, -0.35f}, 35}, {{3, 0}, 20}, {{4, 0.35f}, 20}};
+  for (const InputType controls : {InputType::TouchJoystick, InputType::Touch}) {
+    GlobalSettings::SetControlsType(controls);
+    for (const auto& [start, widest] : starts) {
+      for (const float degrees : {-35, -20, 0, 20, 35}) {
+        if (std::abs(degrees) > widest) continue;
+        SCOPED_TRACE(fmt::format("{}: {} cells east and {} up, {} degrees north of west", EnumName(controls), start.x,
+                                 start.y, degrees));
+        game.Teleport(gate + start * World::tileSize);
+        game.Run(0.3s);
+        // The finger moves on the screen, which follows the hero.
+        const Vec2 hero = Playtest::PixelOf(game.Hero()->GetPosition());
+        const Vec2 unit = Playtest::PixelOf(game.Hero()->GetPosition() + DirectionOf(Radians(180 - degrees))) - hero;
+        game.Press(hero + unit);
+        bool through = false;
+        constexpr int kFrames = 150;
+        for (int frame = 0; frame < kFrames && !through; ++frame) {
+          game.DragTo(hero + unit * (1 + 3.0f * frame / kFrames));
+          through = game.Hero()->GetPosition().x < fenceLine;
+        }
+        game.Release();
+        const Vec2 stop = (game.Hero()->GetPosition() - gate) / World::tileSize;
+        EXPECT_TRUE(through) << fmt::format("he stopped {:.2f} cells east and {:.2f} up", stop.x, stop.y);
+      }
+    }
+  }
 }
 
 TEST_F(Tutorial, ASlotSavedBeforeTheHandOverLoadsWithTheNextQuest) {
