@@ -156,7 +156,8 @@ Ref<Tile> Player::GetFreeTileUnder() const {
     return tile && World::GetTileAtTiledPosition(tile->GetCell()) == tile && !tile->IsBlocker();
   };
   if (isFree(playerTileParent)) return playerTileParent;
-  return isFree(lastFreeTile_) ? lastFreeTile_ : nullptr;
+  // Off the ground he is where he is, not where he once stood.
+  return playerTileParent && isFree(lastFreeTile_) ? lastFreeTile_ : nullptr;
 }
 
 Vec2 Player::GetSquadGatheringPosition() const {
