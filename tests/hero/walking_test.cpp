@@ -1,6 +1,7 @@
 #include "core/animation_framework.h"
 #include "economy/inventory_screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "front_end/menu_options_screen.h"
 #include "hero/player_user_interface.h"
@@ -78,6 +79,31 @@ TEST(Walking, WithTheJoystickADragSteersAndAGroundTapDoesNothing) {
   EXPECT_GT(stop.y, start.y + 3);
   game.Run(0.5s);
   EXPECT_LT(Distance(game.Hero()->GetPosition(), stop), 0.01f);
+}
+
+// A push at a fence with open ground behind it: he walks up to the fence, and only there is he turned round it.
+TEST(Walking, AStickTakesHimUpToAFenceBeforeItTurnsHimRoundIt) {
+  PlaytestOptions yard =
+      Yard("w: Tiles/Fence", {"...........", ".wwwwwwwww.", "...........", "...........", ".....@.....", "..."});
+  yard.controls = InputType::TouchJoystick;
+  Playtest game(yard);
+  const Vec2 start = game.Hero()->GetPosition();
+  const float touching = start.y + 2.5f * World::tileSize - game.Hero()->myCollider->Radius();
+
+  const Vec2 finger = Playtest::PixelOf(start);
+  game.Press(finger);
+  game.DragTo(Playtest::PixelOf(start + Vec2(0, 2)));
+  float gapAtTheTurn = -1;
+  for (int frame = 0; frame < 300 && gapAtTheTurn < 0; ++frame) {
+    game.Step();
+    if (std::abs(game.Hero()->GetPosition().x - start.x) > 0.05f)
+      gapAtTheTurn = touching - game.Hero()->GetPosition().y;
+  }
+  game.Run(1s);
+  game.Release();
+  EXPECT_GE(gapAtTheTurn, 0);
+  EXPECT_LT(gapAtTheTurn, World::tileSize / 2);
+  EXPECT_GT(std::abs(game.Hero()->GetPosition().x - start.x), World::tileSize);
 }
 
 TEST(Walking, ThePadsStickTakesOverFromARouteAndItsTriggerSendsPoops) {
