@@ -146,6 +146,18 @@ TEST(Portal, FromACellWithoutATileOpensBesideTheLastTileHeStoodOn) {
   EXPECT_TRUE(game.RunUntilInChamber("chamber_town"));
 }
 
+// In the room beside a torch that stands in a gap of a wall, where no route leads, the cells round him are those of his
+// own side, which a portal or a gift may use.
+TEST(Portal, BesideATorchInAGapItIsOfferedOnlyCellsOnTheSideHeCameFrom) {
+  Playtest game(Yard("t: Enviroments/Torch", {"..W..", ".@t..", "..W.."}));
+  const Vec2i came = game.Hero()->GetTileUnder()->GetCell();
+  game.Teleport(game.Find("Enviroments/Torch")->GetPosition() + Vec2(-0.55f, 0.3f));
+  ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
+  const std::vector<Ref<Tile>> around = game.Hero()->GetTilesAround();
+  ASSERT_FALSE(around.empty());
+  for (const Ref<Tile>& tile : around) EXPECT_LE(tile->GetCell().x, came.x);
+}
+
 TEST(Portal, HoldsNothingWhenItHasNoGroundOrCannotBeMade) {
   for (const bool portalExists : {true, false}) {
     PlaytestOptions options = Yard("", {"...", ".@.", "..."});
