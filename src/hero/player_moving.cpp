@@ -31,6 +31,8 @@ constexpr float kCrossingStep = 0.05f;
 constexpr float kLongestStall = 0.5f;
 constexpr float kStallSpeed = 0.1f;
 constexpr float kLongestRestBetweenSteps = 0.2f;
+/// How near a wall must stand in a stick's way before the push is turned round it.
+constexpr float kStickReach = World::tileSize / 2;
 /// How far ahead of him a stick's push is taken to aim, when a wall stands in its way.
 constexpr float kStickAim = 3 * World::tileSize;
 /// The most that the way round may turn from the push: sideways out of a corner, but never back.
@@ -163,8 +165,9 @@ Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) const {
   const Ref<Tile> tile = player_->playerTileParent;
   if (!tile || Length(stick) <= kNoticeableForce) return stick;
   const Vec2 position = player_->GetPosition();
+  // Only a wall that he is about to meet: one farther off would turn him away before he could walk up to it.
+  if (!IsStraightWayBlocked(position + Normalized(stick) * kStickReach)) return stick;
   Walk walk{.target = position + Normalized(stick) * kStickAim};
-  if (!IsStraightWayBlocked(walk.target)) return stick;
 
   // Along the route that a tap there would take, as far as he can see along it.
   PlanRoute(walk, RouteStart(tile));

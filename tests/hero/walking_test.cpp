@@ -1,6 +1,7 @@
 #include "core/animation_framework.h"
 #include "economy/inventory_screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "front_end/menu_options_screen.h"
 #include "hero/player_user_interface.h"
@@ -80,6 +81,31 @@ TEST(Walking, WithTheJoystickADragSteersAndAGroundTapDoesNothing) {
   EXPECT_LT(Distance(game.Hero()->GetPosition(), stop), 0.01f);
 }
 
+// A push at a fence with open ground behind it: he walks up to the fence, and only there is he turned round it.
+TEST(Walking, AStickTakesHimUpToAFenceBeforeItTurnsHimRoundIt) {
+  PlaytestOptions yard =
+      Yard("w: Tiles/Fence", {"...........", ".wwwwwwwww.", "...........", "...........", ".....@.....", "..."});
+  yard.controls = InputType::TouchJoystick;
+  Playtest game(yard);
+  const Vec2 start = game.Hero()->GetPosition();
+  const float touching = start.y + 2.5f * World::tileSize - game.Hero()->myCollider->Radius();
+
+  const Vec2 finger = Playtest::PixelOf(start);
+  game.Press(finger);
+  game.DragTo(Playtest::PixelOf(start + Vec2(0, 2)));
+  float gapAtTheTurn = -1;
+  for (int frame = 0; frame < 300 && gapAtTheTurn < 0; ++frame) {
+    game.Step();
+    if (std::abs(game.Hero()->GetPosition().x - start.x) > 0.05f)
+      gapAtTheTurn = touching - game.Hero()->GetPosition().y;
+  }
+  game.Run(1s);
+  game.Release();
+  EXPECT_GE(gapAtTheTurn, 0);
+  EXPECT_LT(gapAtTheTurn, World::tileSize / 2);
+  EXPECT_GT(std::abs(game.Hero()->GetPosition().x - start.x), World::tileSize);
+}
+
 TEST(Walking, ThePadsStickTakesOverFromARouteAndItsTriggerSendsPoops) {
   Playtest game({.chamber = "arena", .squad = {kBasicPoop, kBasicPoop}, .controls = InputType::Pad});
   const Vec2 start = game.Hero()->GetPosition();
@@ -118,6 +144,18 @@ TEST(Portal, FromACellWithoutATileOpensBesideTheLastTileHeStoodOn) {
   const Vec2i apart = game.Find("Exits/Townfart")->tileParent->GetCell() - last->GetCell();
   EXPECT_TRUE(std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1);
   EXPECT_TRUE(game.RunUntilInChamber("chamber_town"));
+}
+
+// In the room beside a torch that stands in a gap of a wall, where no route leads, the cells round him are those of his
+// own side, which a portal or a gift may use.
+TEST(Portal, BesideATorchInAGapItIsOfferedOnlyCellsOnTheSideHeCameFrom) {
+  Playtest game(Yard("t: Enviroments/Torch", {"..W..", ".@t..", "..W.."}));
+  const Vec2i came = game.Hero()->GetTileUnder()->GetCell();
+  game.Teleport(game.Find("Enviroments/Torch")->GetPosition() + Vec2(-0.55f, 0.3f));
+  ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
+  const std::vector<Ref<Tile>> around = game.Hero()->GetTilesAround();
+  ASSERT_FALSE(around.empty());
+  for (const Ref<Tile>& tile : around) EXPECT_LE(tile->GetCell().x, came.x);
 }
 
 TEST(Portal, HoldsNothingWhenItHasNoGroundOrCannotBeMade) {
