@@ -63,10 +63,11 @@ TEST_F(MessageLines, ANoticeIsSwallowedOnlyWhileItIsTheNewestLine) {
   EXPECT_THAT(Shown(), ElementsAre(notice, carrot));
 }
 
-TEST_F(MessageLines, TheEleventhGoesAtOnce) {
-  for (int i = 0; i < 11; ++i) lines->ShowTextInfo("quest_common_new", {}, NewQuest);
+TEST_F(MessageLines, OneBeyondTheMostGoesAtOnce) {
+  const int most = lines->textsMaxNumber;
+  for (int i = 0; i <= most; ++i) lines->ShowTextInfo("quest_common_new", {}, NewQuest);
   game.Run(1s);
-  EXPECT_EQ(Shown().size(), 10u);
+  EXPECT_EQ(Shown().size(), static_cast<std::size_t>(most));
 }
 
 }  // namespace
