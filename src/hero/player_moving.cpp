@@ -35,12 +35,33 @@ constexpr float kLongestRestBetweenSteps = 0.2f;
 constexpr float kStickReach = World::tileSize / 2;
 /// How far ahead of him a stick's push is taken to aim, when a wall stands in its way.
 constexpr float kStickAim = 3 * World::tileSize;
-/// The most that the way round may turn from the push: sideways out of a corner, but never back.
+/// Where that point falls in a wall, the aim moves on along the push up to this far: the push means the ground past the
+/// wall, not its near side.
+constexpr float kFarthestStickAim = 5 * World::tileSize;
+/// The most that the way round may turn from the push, 120 degrees: sideways out of a corner and a little back, but
+/// not back the way he came.
 constexpr float kLeastAlignment = -0.5f;
+/// A push held still against a wall for this long takes the way round, even one that starts backwards: out of the
+/// pocket beside a torch, say, which only a step back round it leaves.
+constexpr float kLongestWedge = 0.2f;
+/// How much longer than the straight way that way round may be, as he walks it: enough to step back round a torch and
+/// through the gap beside it, but not the long way round a wall.
+constexpr float kLongestDetour = 8 * World::tileSize;
+/// A push turned by more than 45 degrees from the one that wedged him is another push.
+constexpr float kSteadyPush = 0.7f;
 
 constexpr std::string_view kDust = "Particles/Dust";
 constexpr Color kDustColor{1, 1, 1, 0};
 constexpr float kDustOffset = 0.015f;
+
+/// Open ground along a stick's push, past a wall that the point ahead of him falls in.
+Vec2 StickAim(Vec2 position, Vec2 push) {
+  for (float ahead = kStickAim; ahead <= kFarthestStickAim; ahead += World::tileSize / 2) {
+    const Ref<Tile> tile = World::GetTileAtPosition(position + push * ahead);
+    if (tile && !tile->IsBlocker()) return position + push * ahead;
+  }
+  return position + push * kStickAim;
+}
 
 }  // namespace
 
@@ -161,28 +182,56 @@ Ref<Tile> PlayerMoving::RouteStart(Ref<Tile> tile) const {
   return tile->IsBlocker() && player_->playerTileParentOld ? player_->playerTileParentOld : tile;
 }
 
-Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) const {
+Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) {
   const Ref<Tile> tile = player_->playerTileParent;
-  if (!tile || Length(stick) <= kNoticeableForce) return stick;
+  if (!tile || Length(stick) <= kNoticeableForce) {
+    wedge_ = {};
+    return stick;
+  }
   const Vec2 position = player_->GetPosition();
+  const Vec2 push = Normalized(stick);
+  if (Dot(push, wedge_.push) < kSteadyPush) wedge_ = {.push = push};
+  const bool held = Length(player_->myBody->Velocity()) < kStallSpeed && GetSpeed() > 0;
+  wedge_.heldFor = held ? wedge_.heldFor + player_->GetDeltaTime() : 0;
+  if (wedge_.aim && !IsStraightWayBlocked(*wedge_.aim)) wedge_.aim.reset();
   // Only a wall that he is about to meet: one farther off would turn him away before he could walk up to it.
-  if (!IsStraightWayBlocked(position + Normalized(stick) * kStickReach)) return stick;
-  Walk walk{.target = position + Normalized(stick) * kStickAim};
+  if (!wedge_.aim && !IsStraightWayBlocked(position + push * kStickReach)) return stick;
 
   // Along the route that a tap there would take, as far as he can see along it.
+  Walk walk{.target = wedge_.aim.value_or(StickAim(position, push))};
   PlanRoute(walk, RouteStart(tile));
   if (walk.points.size() < 2) return stick;
-  std::size_t next = 1;
-  while (next + 1 < walk.points.size() && !IsStraightWayBlocked(walk.points[next + 1])) ++next;
-  const Vec2 heading = Normalized(walk.points[next] - position);
-  return Dot(heading, Normalized(stick)) > kLeastAlignment ? heading * Length(stick) : stick;
+  const Vec2 heading = Normalized(walk.points[FarthestInSight(walk.points, 0)] - position);
+  if (wedge_.aim || wedge_.heldFor > kLongestWedge) {
+    const bool shortWayRound = walk.pathExists && WalkedDetour(walk.points) <= kLongestDetour;
+    wedge_.aim = shortWayRound ? std::optional(walk.target) : std::nullopt;
+  }
+  return wedge_.aim || Dot(heading, push) > kLeastAlignment ? heading * Length(stick) : stick;
 }
 
-bool PlayerMoving::IsStraightWayBlocked(Vec2 target) const {
-  const Vec2 position = player_->GetPosition();
+std::size_t PlayerMoving::FarthestInSight(const std::vector<Vec2>& route, std::size_t from) const {
+  std::size_t next = from + 1;
+  while (next + 1 < route.size() && !IsWayBlocked(route[from], route[next + 1])) ++next;
+  return next;
+}
+
+float PlayerMoving::WalkedDetour(const std::vector<Vec2>& route) const {
+  float length = 0;
+  for (std::size_t from = 0; from + 1 < route.size();) {
+    const std::size_t to = FarthestInSight(route, from);
+    length += Distance(route[from], route[to]);
+    from = to;
+  }
+  return length - Distance(route.front(), route.back());
+}
+
+bool PlayerMoving::IsStraightWayBlocked(Vec2 target) const { return IsWayBlocked(player_->GetPosition(), target); }
+
+bool PlayerMoving::IsWayBlocked(Vec2 from, Vec2 to) const {
   const float radius = player_->myCollider->Radius();
-  return static_cast<bool>(Globals::RaycastWithWidth(position, Normalized(target - position),
-                                                     Distance(position, target), radius, radius, kBlockerMask));
+  const float length = Distance(from, to);
+  return length > 0 &&
+         static_cast<bool>(Globals::RaycastWithWidth(from, (to - from) / length, length, radius, radius, kBlockerMask));
 }
 
 void PlayerMoving::CutCorner(Walk& walk) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +65,26 @@ class PlayerMoving : public Component {
     float stalledFor = 0;
   };
 
+  /// A stick's push that a wall holds him against.
+  struct Wedge {
+    Vec2 push{0};
+    float heldFor = 0;
+    /// Where the way round leads him, even where it starts backwards, until he can walk straight there.
+    std::optional<Vec2> aim;
+  };
+
   Sequence MoveSequence(Walk walk, bool pathFindingEnabled);
   /// His tile, or the one he came from while his own blocks.
   Ref<Tile> RouteStart(Ref<Tile> tile) const;
   /// A stick's push, turned along the way round a wall that stands in it.
-  Vec2 SteerRoundWalls(Vec2 stick) const;
+  Vec2 SteerRoundWalls(Vec2 stick);
   bool IsStraightWayBlocked(Vec2 target) const;
+  /// Whether a wall stands in his way, were he to walk from one point to the other.
+  bool IsWayBlocked(Vec2 from, Vec2 to) const;
+  /// The last point of the route that he could walk to straight from the given one.
+  std::size_t FarthestInSight(const std::vector<Vec2>& route, std::size_t from) const;
+  /// How much longer the route is than the straight way to its end, as he walks it, cutting the corners he can.
+  float WalkedDetour(const std::vector<Vec2>& route) const;
   void PlanRoute(Walk& walk, Ref<Tile> start) const;
   void CutCorner(Walk& walk) const;
   void Steer(Walk& walk);
@@ -93,6 +108,7 @@ class PlayerMoving : public Component {
   Vec2 moveForceVector_{0};
   Vec2 joystickForceVector_{0};
   Vec2 lastMoveVector_{0};
+  Wedge wedge_;
   float dustTimer_ = 0;
 };
 

@@ -106,6 +106,59 @@ TEST(Walking, AStickTakesHimUpToAFenceBeforeItTurnsHimRoundIt) {
   EXPECT_GT(std::abs(game.Hero()->GetPosition().x - start.x), World::tileSize);
 }
 
+// A torch beside a column of rocks leaves a pocket in its cell, between its round foot and a rock's flat side. From
+// there the way to the gap below starts backwards, round the torch; a slow drag at the gap, straight or slanted, still
+// takes him through it within three seconds.
+TEST(Walking, ASlowDragTakesHimOutOfThePocketBesideATorchAndThroughTheGap) {
+  for (const InputType controls : {InputType::TouchJoystick, InputType::Touch}) {
+    PlaytestOptions yard = Yard("i: Enviroments/Torch", {"......O...", "......O...", "......O...", ".....iO...",
+                                                         "..@.......", ".....iO...", "......O...", "......O..."});
+    yard.controls = controls;
+    Playtest game(yard);
+    const Vec2 torch = game.Find("Enviroments/Torch")->GetPosition();
+    const Vec2 upperTorch = torch.y > game.Hero()->GetPosition().y ? torch : torch + Vec2(0, 2 * World::tileSize);
+    const float beyondTheRocks = upperTorch.x + 1.5f * World::tileSize + game.Hero()->myCollider->Radius();
+    for (const float degrees : {0, 20, 35, 50}) {
+      SCOPED_TRACE(fmt::format("{}, {} degrees south of east", EnumName(controls), degrees));
+      // Down the rock's side from the free cell above, into the torch's cell.
+      game.Teleport(upperTorch + Vec2(0, World::tileSize));
+      game.Teleport(upperTorch + Vec2(0.33f, 0.52f));
+      game.Run(0.3s);
+      ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
+
+      const Vec2 hero = Playtest::PixelOf(game.Hero()->GetPosition());
+      const Vec2 unit = Playtest::PixelOf(game.Hero()->GetPosition() + DirectionOf(Radians(-degrees))) - hero;
+      game.Press(hero + unit);
+      bool through = false;
+      constexpr int kFrames = 180;
+      for (int frame = 0; frame < kFrames && !through; ++frame) {
+        game.DragTo(hero + unit * (1 + 2.0f * frame / kFrames));
+        through = game.Hero()->GetPosition().x > beyondTheRocks;
+      }
+      game.Release();
+      const Vec2 stop = (game.Hero()->GetPosition() - upperTorch) / World::tileSize;
+      EXPECT_TRUE(through) << fmt::format("he stopped {:.2f} cells east of the torch and {:.2f} up", stop.x, stop.y);
+    }
+  }
+}
+
+// Held against the end of a notch in a long wall, whose only way round is a long one, he stays where the stick puts
+// him.
+TEST(Walking, AStickHeldIntoANotchOfALongWallDoesNotTakeHimTheLongWayRound) {
+  PlaytestOptions yard = Yard("", {"...............", "...............", ".WWWWWWWWWWWWW.", "......W.W......",
+                                   "...............", ".......@......."});
+  yard.controls = InputType::TouchJoystick;
+  Playtest game(yard);
+  const Vec2 start = game.Hero()->GetPosition();
+  const Vec2 finger = Playtest::PixelOf(start);
+  game.Press(finger);
+  game.DragTo(Playtest::PixelOf(start + Vec2(0, 2)));
+  game.Run(3s);
+  const Vec2 notch = start + Vec2(0, 2 * World::tileSize);
+  EXPECT_LT(Distance(game.Hero()->GetPosition(), notch), World::tileSize / 2);
+  game.Release();
+}
+
 TEST(Walking, ThePadsStickTakesOverFromARouteAndItsTriggerSendsPoops) {
   Playtest game({.chamber = "arena", .squad = {kBasicPoop, kBasicPoop}, .controls = InputType::Pad});
   const Vec2 start = game.Hero()->GetPosition();
