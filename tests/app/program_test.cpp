@@ -175,7 +175,7 @@ TEST_F(Program, AWindowedRunEndsCleanly) {
 }
 
 TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Run first = Start("--headless --dev --chamber chamber_town");
     first.ReadUntil("GenerateWorld");
     Run second = Start("--headless --dev --frames 1");

@@ -67,10 +67,11 @@ class ProcessorUse {
 std::atomic<bool> quitAsked = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-// Before SDL starts, which then leaves the signals alone.
+// Before SDL starts, which then leaves the signals alone. A hang-up is the terminal that started the game closing:
+// it ends the game as a quit does, saving, instead of killing it on the spot.
 void QuitOnSignals() {
   quitAsked = false;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitAsked = true; });
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitAsked = true; });
 }
 
 bool GoesOn(const HostSettings& settings) {
