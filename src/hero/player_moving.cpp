@@ -44,9 +44,9 @@ constexpr float kLeastAlignment = -0.5f;
 /// A push held still against a wall for this long takes the way round, even one that starts backwards: out of the
 /// pocket beside a torch, say, which only a step back round it leaves.
 constexpr float kLongestWedge = 0.2f;
-/// How much longer than the straight way that way round may be, as he walks it: enough to step back round a torch and
-/// through the gap beside it, but not the long way round a wall.
-constexpr float kLongestDetour = 8 * World::tileSize;
+/// How much longer than the straight way that way round may be, as he walks it: about as wide as the view, so that he
+/// goes back round a column of rocks to the gap below it, which the player sees, but not the long way round a wall.
+constexpr float kLongestDetour = 12 * World::tileSize;
 /// A push turned by more than 45 degrees from the one that wedged him is another push.
 constexpr float kSteadyPush = 0.7f;
 

@@ -144,6 +144,35 @@ TEST(Walking, ASlowDragTakesHimOutOfThePocketBesideATorchAndThroughTheGap) {
 
 // Held against the end of a notch in a long wall, whose only way round is a long one, he stays where the stick puts
 // him.
+// On the road, above the column of rocks whose gap the boulder filled, with trees to his right: the way to the gap
+// goes back round the rocks and the torch beside them. A stick held at the gap takes him there.
+TEST(Walking, AStickHeldAtTheRoadsGapFromAboveItsRocksTakesHimRoundToIt) {
+  PlaytestOptions road{.chamber = "chamber_road"};
+  road.controls = InputType::TouchJoystick;
+  Playtest game(road);
+  const Ref<TileObject> boulder = game.Find("Enviro_Blockers/EffortBlocker");
+  const Vec2 gap = boulder->GetPosition();
+  boulder->Kill();
+  game.Run(1s);
+  for (const float degrees : {30, 45, 60}) {
+    SCOPED_TRACE(fmt::format("{} degrees south of east", degrees));
+    game.Teleport(gap + Vec2(0, 4 * World::tileSize));
+    game.Run(0.3s);
+    const Vec2 hero = Playtest::PixelOf(game.Hero()->GetPosition());
+    const Vec2 unit = Playtest::PixelOf(game.Hero()->GetPosition() + DirectionOf(Radians(-degrees))) - hero;
+    game.Press(hero + unit);
+    bool through = false;
+    constexpr int kFrames = 240;
+    for (int frame = 0; frame < kFrames && !through; ++frame) {
+      game.DragTo(hero + unit * (1 + 2.0f * frame / kFrames));
+      through = game.Hero()->GetPosition().x > gap.x + World::tileSize;
+    }
+    game.Release();
+    const Vec2 stop = (game.Hero()->GetPosition() - gap) / World::tileSize;
+    EXPECT_TRUE(through) << fmt::format("he stopped {:.2f} cells east of the gap and {:.2f} up", stop.x, stop.y);
+  }
+}
+
 TEST(Walking, AStickHeldIntoANotchOfALongWallDoesNotTakeHimTheLongWayRound) {
   PlaytestOptions yard = Yard("", {"...............", "...............", ".WWWWWWWWWWWWW.", "......W.W......",
                                    "...............", ".......@......."});
