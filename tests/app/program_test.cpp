@@ -69,11 +69,13 @@ class Program : public testing::Test {
   TempFolder home;
 };
 
-/// A display of its own in memory, for a run with a real window, gone with this.
+/// A display of its own in memory, for a run with a real window, gone with this. It never resets: a server resets
+/// when its last client leaves, as each look at its windows does, and hangs up on a window asked for meanwhile.
 class VirtualDisplay {
  public:
   VirtualDisplay()
-      : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null", "r")) {
+      : server_(
+            popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null", "r")) {
     pid_ = std::stoi(ReadLine(server_));
     const std::string number = ReadLine(server_);
     if (number.empty()) throw std::runtime_error("Xvfb, which tools/packages.txt lists, did not start.");
