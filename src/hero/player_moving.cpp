@@ -44,7 +44,7 @@ constexpr float kLeastAlignment = -0.5f;
 /// A push held still against a wall for this long takes the way round, even one that starts backwards: out of the
 /// pocket beside a torch, say, which only a step back round it leaves.
 constexpr float kLongestWedge = 0.2f;
-/// How much longer than the straight way that way round may be, as he walks it: about as wide as the view, so that he
+/// How much longer than the straight way any way round may be, as he walks it: about as wide as the view, so that he
 /// goes back round a column of rocks to the gap below it, which the player sees, but not the long way round a wall.
 constexpr float kLongestDetour = 12 * World::tileSize;
 /// A push turned by more than 45 degrees from the one that wedged him is another push.
@@ -202,11 +202,12 @@ Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) {
   PlanRoute(walk, RouteStart(tile));
   if (walk.points.size() < 2) return stick;
   const Vec2 heading = Normalized(walk.points[FarthestInSight(walk.points, 0)] - position);
+  // Sideways as well as back: the long way along a wall would take him off the screen to a place nobody chose.
+  const bool shortWayRound = WalkedDetour(walk.points) <= kLongestDetour;
   if (wedge_.aim || wedge_.heldFor > kLongestWedge) {
-    const bool shortWayRound = walk.pathExists && WalkedDetour(walk.points) <= kLongestDetour;
-    wedge_.aim = shortWayRound ? std::optional(walk.target) : std::nullopt;
+    wedge_.aim = walk.pathExists && shortWayRound ? std::optional(walk.target) : std::nullopt;
   }
-  return wedge_.aim || Dot(heading, push) > kLeastAlignment ? heading * Length(stick) : stick;
+  return wedge_.aim || (shortWayRound && Dot(heading, push) > kLeastAlignment) ? heading * Length(stick) : stick;
 }
 
 std::size_t PlayerMoving::FarthestInSight(const std::vector<Vec2>& route, std::size_t from) const {

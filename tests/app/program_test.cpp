@@ -191,6 +191,19 @@ TEST_F(Program, ASignalSavesAndASecondCopyIsRefused) {
   EXPECT_EQ(FileText("grubbin/saves.db"), "");
 }
 
+// Started to outlive its terminal, with hang-ups ignored, it is still running, and holding its saves, after one.
+TEST_F(Program, AHangUpThatWasIgnoredAtTheStartLeavesItRunning) {
+  Run first = Start("--headless --dev --chamber chamber_town", {.shellSetup = "trap '' HUP;"});
+  first.ReadUntil("GenerateWorld");
+  first.Signal(SIGHUP);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Run second = Start("--headless --dev --frames 1");
+  EXPECT_EQ(second.Finish(), 1) << second.output;
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Finish(), 0);
+}
+
 TEST_F(Program, AnExitThatCouldNotSaveSaysSoAndTheLastSaveStaysWhole) {
   const std::filesystem::path folder = home.Path() / "saves";
   const std::string arguments = "--headless --dev --data-dir " + folder.string();

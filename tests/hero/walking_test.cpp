@@ -142,8 +142,6 @@ TEST(Walking, ASlowDragTakesHimOutOfThePocketBesideATorchAndThroughTheGap) {
   }
 }
 
-// Held against the end of a notch in a long wall, whose only way round is a long one, he stays where the stick puts
-// him.
 // On the road, above the column of rocks whose gap the boulder filled, with trees to his right: the way to the gap
 // goes back round the rocks and the torch beside them. A stick held at the gap takes him there.
 TEST(Walking, AStickHeldAtTheRoadsGapFromAboveItsRocksTakesHimRoundToIt) {
@@ -173,19 +171,25 @@ TEST(Walking, AStickHeldAtTheRoadsGapFromAboveItsRocksTakesHimRoundToIt) {
   }
 }
 
-TEST(Walking, AStickHeldIntoANotchOfALongWallDoesNotTakeHimTheLongWayRound) {
-  PlaytestOptions yard = Yard("", {"...............", "...............", ".WWWWWWWWWWWWW.", "......W.W......",
-                                   "...............", ".......@......."});
-  yard.controls = InputType::TouchJoystick;
-  Playtest game(yard);
-  const Vec2 start = game.Hero()->GetPosition();
-  const Vec2 finger = Playtest::PixelOf(start);
-  game.Press(finger);
-  game.DragTo(Playtest::PixelOf(start + Vec2(0, 2)));
-  game.Run(3s);
-  const Vec2 notch = start + Vec2(0, 2 * World::tileSize);
-  EXPECT_LT(Distance(game.Hero()->GetPosition(), notch), World::tileSize / 2);
-  game.Release();
+// Held against a long wall, at the end of a notch in it or against its plain side, whose only way round is a long one
+// back or sideways, he stays where the stick puts him.
+TEST(Walking, AStickHeldIntoALongWallDoesNotTakeHimTheLongWayRound) {
+  for (const std::string_view underTheWall : {"......W.W......", "..............."}) {
+    SCOPED_TRACE(underTheWall);
+    PlaytestOptions yard = Yard("", {"...............", "...............", ".WWWWWWWWWWWWW.", std::string(underTheWall),
+                                     "...............", ".......@......."});
+    yard.controls = InputType::TouchJoystick;
+    Playtest game(yard);
+    const Vec2 start = game.Hero()->GetPosition();
+    const Vec2 finger = Playtest::PixelOf(start);
+    game.Press(finger);
+    game.DragTo(Playtest::PixelOf(start + Vec2(0, 2)));
+    game.Run(3s);
+    const Vec2 stop = (game.Hero()->GetPosition() - start) / World::tileSize;
+    game.Release();
+    EXPECT_LT(std::abs(stop.x), 0.5f) << fmt::format("he went {:.2f} cells sideways", stop.x);
+    EXPECT_GT(stop.y, 1) << "he never reached the wall";
+  }
 }
 
 TEST(Walking, ThePadsStickTakesOverFromARouteAndItsTriggerSendsPoops) {

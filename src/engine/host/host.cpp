@@ -67,11 +67,15 @@ class ProcessorUse {
 std::atomic<bool> quitAsked = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+void AskToQuit(int) { quitAsked = true; }
+
 // Before SDL starts, which then leaves the signals alone. A hang-up is the terminal that started the game closing:
-// it ends the game as a quit does, saving, instead of killing it on the spot.
+// it ends the game as a quit does, saving, instead of killing it on the spot. One started to outlive its terminal
+// finds hang-ups ignored already, and goes on.
 void QuitOnSignals() {
   quitAsked = false;
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitAsked = true; });
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, AskToQuit);
+  if (std::signal(SIGHUP, AskToQuit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 bool GoesOn(const HostSettings& settings) {
