@@ -190,10 +190,7 @@ Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) {
   }
   const Vec2 position = player_->GetPosition();
   const Vec2 push = Normalized(stick);
-  if (Dot(push, wedge_.push) < kSteadyPush) wedge_ = {.push = push};
-  const bool held = Length(player_->myBody->Velocity()) < kStallSpeed && GetSpeed() > 0;
-  wedge_.heldFor = held ? wedge_.heldFor + player_->GetDeltaTime() : 0;
-  if (wedge_.aim && !IsStraightWayBlocked(*wedge_.aim)) wedge_.aim.reset();
+  FollowWedge(push);
   // Only a wall that he is about to meet: one farther off would turn him away before he could walk up to it.
   if (!wedge_.aim && !IsStraightWayBlocked(position + push * kStickReach)) return stick;
 
@@ -208,6 +205,13 @@ Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) {
     wedge_.aim = walk.pathExists && shortWayRound ? std::optional(walk.target) : std::nullopt;
   }
   return wedge_.aim || (shortWayRound && Dot(heading, push) > kLeastAlignment) ? heading * Length(stick) : stick;
+}
+
+void PlayerMoving::FollowWedge(Vec2 push) {
+  if (Dot(push, wedge_.push) < kSteadyPush) wedge_ = {.push = push};
+  const bool held = Length(player_->myBody->Velocity()) < kStallSpeed && GetSpeed() > 0;
+  wedge_.heldFor = held ? wedge_.heldFor + player_->GetDeltaTime() : 0;
+  if (wedge_.aim && !IsStraightWayBlocked(*wedge_.aim)) wedge_.aim.reset();
 }
 
 std::size_t PlayerMoving::FarthestInSight(const std::vector<Vec2>& route, std::size_t from) const {
@@ -228,20 +232,17 @@ float PlayerMoving::WalkedDetour(const std::vector<Vec2>& route) const {
 
 bool PlayerMoving::IsStraightWayBlocked(Vec2 target) const { return IsWayBlocked(player_->GetPosition(), target); }
 
-bool PlayerMoving::IsWayBlocked(Vec2 from, Vec2 to) const {
+bool PlayerMoving::IsWayBlocked(Vec2 from, Vec2 to, std::uint32_t mask) const {
   const float radius = player_->myCollider->Radius();
   const float length = Distance(from, to);
   return length > 0 &&
-         static_cast<bool>(Globals::RaycastWithWidth(from, (to - from) / length, length, radius, radius, kBlockerMask));
+         static_cast<bool>(Globals::RaycastWithWidth(from, (to - from) / length, length, radius, radius, mask));
 }
 
 void PlayerMoving::CutCorner(Walk& walk) const {
   if (walk.targetIdx + 1 >= walk.points.size() || !walk.lookForNextPoint) return;
   const Vec2 position = player_->GetPosition();
-  const Vec2 way = walk.points[walk.targetIdx + 1] - position;
-  const float radius = player_->myCollider->Radius();
-  const bool blocked = static_cast<bool>(
-      Globals::RaycastWithWidth(position, Normalized(way), Length(way), radius, radius, kHeroLookAheadMask));
+  const bool blocked = IsWayBlocked(position, walk.points[walk.targetIdx + 1], kHeroLookAheadMask);
   if (!blocked || Distance(position, walk.points[walk.targetIdx]) < kCornerReach) ++walk.targetIdx;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
+#include "world/layers.h"
 
 namespace grubbin {
 
@@ -79,8 +81,10 @@ class PlayerMoving : public Component {
   /// A stick's push, turned along the way round a wall that stands in it.
   Vec2 SteerRoundWalls(Vec2 stick);
   bool IsStraightWayBlocked(Vec2 target) const;
-  /// Whether a wall stands in his way, were he to walk from one point to the other.
-  bool IsWayBlocked(Vec2 from, Vec2 to) const;
+  /// Counts how long the push has held him still, and drops a way round that he can now leave for the straight way.
+  void FollowWedge(Vec2 push);
+  /// Whether a wall, or what else the mask names, stands in his way, were he to walk from one point to the other.
+  bool IsWayBlocked(Vec2 from, Vec2 to, std::uint32_t mask = kBlockerMask) const;
   /// The last point of the route that he could walk to straight from the given one.
   std::size_t FarthestInSight(const std::vector<Vec2>& route, std::size_t from) const;
   /// How much longer the route is than the straight way to its end, as he walks it, cutting the corners he can.

@@ -126,16 +126,8 @@ TEST(Walking, ASlowDragTakesHimOutOfThePocketBesideATorchAndThroughTheGap) {
       game.Run(0.3s);
       ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
 
-      const Vec2 hero = Playtest::PixelOf(game.Hero()->GetPosition());
-      const Vec2 unit = Playtest::PixelOf(game.Hero()->GetPosition() + DirectionOf(Radians(-degrees))) - hero;
-      game.Press(hero + unit);
-      bool through = false;
-      constexpr int kFrames = 180;
-      for (int frame = 0; frame < kFrames && !through; ++frame) {
-        game.DragTo(hero + unit * (1 + 2.0f * frame / kFrames));
-        through = game.Hero()->GetPosition().x > beyondTheRocks;
-      }
-      game.Release();
+      const bool through =
+          game.DragSlowly(-degrees, 180, 2, [&] { return game.Hero()->GetPosition().x > beyondTheRocks; });
       const Vec2 stop = (game.Hero()->GetPosition() - upperTorch) / World::tileSize;
       EXPECT_TRUE(through) << fmt::format("he stopped {:.2f} cells east of the torch and {:.2f} up", stop.x, stop.y);
     }
@@ -156,16 +148,8 @@ TEST(Walking, AStickHeldAtTheRoadsGapFromAboveItsRocksTakesHimRoundToIt) {
     SCOPED_TRACE(fmt::format("{} degrees south of east", degrees));
     game.Teleport(gap + Vec2(0, 4 * World::tileSize));
     game.Run(0.3s);
-    const Vec2 hero = Playtest::PixelOf(game.Hero()->GetPosition());
-    const Vec2 unit = Playtest::PixelOf(game.Hero()->GetPosition() + DirectionOf(Radians(-degrees))) - hero;
-    game.Press(hero + unit);
-    bool through = false;
-    constexpr int kFrames = 240;
-    for (int frame = 0; frame < kFrames && !through; ++frame) {
-      game.DragTo(hero + unit * (1 + 2.0f * frame / kFrames));
-      through = game.Hero()->GetPosition().x > gap.x + World::tileSize;
-    }
-    game.Release();
+    const bool through =
+        game.DragSlowly(-degrees, 240, 2, [&] { return game.Hero()->GetPosition().x > gap.x + World::tileSize; });
     const Vec2 stop = (game.Hero()->GetPosition() - gap) / World::tileSize;
     EXPECT_TRUE(through) << fmt::format("he stopped {:.2f} cells east of the gap and {:.2f} up", stop.x, stop.y);
   }

@@ -196,17 +196,8 @@ TEST_F(Tutorial, SlowDragsThatAreNotStraightTakeTheHeroThroughTheFarmersGate) {
                                  start.y, degrees));
         game.Teleport(gate + start * World::tileSize);
         game.Run(0.3s);
-        // The finger moves on the screen, which follows the hero.
-        const Vec2 hero = Playtest::PixelOf(game.Hero()->GetPosition());
-        const Vec2 unit = Playtest::PixelOf(game.Hero()->GetPosition() + DirectionOf(Radians(180 - degrees))) - hero;
-        game.Press(hero + unit);
-        bool through = false;
-        constexpr int kFrames = 150;
-        for (int frame = 0; frame < kFrames && !through; ++frame) {
-          game.DragTo(hero + unit * (1 + 3.0f * frame / kFrames));
-          through = game.Hero()->GetPosition().x < fenceLine;
-        }
-        game.Release();
+        const bool through =
+            game.DragSlowly(180 - degrees, 150, 3, [&] { return game.Hero()->GetPosition().x < fenceLine; });
         const Vec2 stop = (game.Hero()->GetPosition() - gate) / World::tileSize;
         EXPECT_TRUE(through) << fmt::format("he stopped {:.2f} cells east and {:.2f} up", stop.x, stop.y);
       }

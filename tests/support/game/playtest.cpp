@@ -170,6 +170,19 @@ void Playtest::Release() {
   Step(GlobalSettings::ControlsType() == InputType::TouchJoystick ? 3 : 2);
 }
 
+bool Playtest::DragSlowly(float degrees, int frames, float reach, const std::function<bool()>& arrived) {
+  const Vec2 hero = PixelOf(Hero()->GetPosition());
+  const Vec2 unit = PixelOf(Hero()->GetPosition() + DirectionOf(Radians(degrees))) - hero;
+  Press(hero + unit);
+  bool done = false;
+  for (int frame = 0; frame < frames && !done; ++frame) {
+    DragTo(hero + unit * (1 + reach * static_cast<float>(frame) / static_cast<float>(frames)));
+    done = arrived();
+  }
+  Release();
+  return done;
+}
+
 void Playtest::TapPixel(Vec2 pixel) {
   Press(pixel);
   Release();

@@ -112,6 +112,10 @@ class Playtest {
   void Press(Vec2 pixel);
   void DragTo(Vec2 pixel);
   void Release();
+  /// A newcomer's slow drag: the finger lands a unit from the hero along `degrees` (from east, anticlockwise) and
+  /// moves on that way until it is `1 + reach` units out after `frames` frames, or until `arrived` holds; then it
+  /// lifts. Tells whether he arrived. The screen follows the hero, so the finger is placed once, where he starts.
+  bool DragSlowly(float degrees, int frames, float reach, const std::function<bool()>& arrived);
   void TapPixel(Vec2 pixel);
   void Tap(Vec2 worldPoint) { TapPixel(PixelOf(worldPoint)); }
   void Tap(Ref<Node> node) { TapPixel(PixelOf(*node)); }
