@@ -40,6 +40,12 @@ void SaveSlotsManager::OnSendSaveToCloudConfictResolved(bool opened, const std::
   Services::GetCloud().Write(path, FakePrefs::GetString(path), {this, &SaveSlotsManager::OnSaveCloudDone});
 }
 
+void SaveSlotsManager::StartPublishToCloudProcessing() {
+  cloudProcessingResult_ = CloudResult::Success;
+  sendToCloudInProgress_ = true;
+  Services::GetCloud().Publish({this, &SaveSlotsManager::OnSaveCloudDone});
+}
+
 void SaveSlotsManager::OnSaveCloudDone(bool written) {
   FinishSend(written ? CloudResult::Success : CloudResult::WriteFailed);
 }

@@ -1,12 +1,16 @@
 #include "saves/cloud_transfer.h"
 
+#include <set>
+
 #include "core/text_packing.h"
 #include "engine/base/lists.h"
+#include "engine/base/strings.h"
 #include "engine/services/cloud_saves.h"
 #include "engine/services/services.h"
 #include "saves/fake_prefs.h"
 #include "saves/save_slot_chamber.h"
 #include "saves/save_slots_manager.h"
+#include "world/chamber.h"
 #include "world/chamber_low.h"
 
 namespace grubbin::CloudTransfer {
@@ -31,30 +35,45 @@ std::vector<std::string> ChamberKeys(int slot, std::string_view headerText) {
   return keys;
 }
 
-/// An empty record stands for none.
+/// The game's own chambers, each once: a header that names any other is damaged, and would hold a load for a frame
+/// for every name.
+bool NamesOnlyTheGamesChambers(const std::vector<std::string>& ids) {
+  std::set<std::string> known;
+  for (const std::string& id : Chamber::AllIds()) known.insert(ToLower(id));
+  std::set<std::string> named;
+  return std::ranges::all_of(ids, [&](const std::string& id) {
+    const std::string lower = ToLower(id);
+    return known.contains(lower) && named.insert(lower).second;
+  });
+}
+
+// What a load takes, and so what a send must find before it writes anything: the cloud would otherwise hold a game
+// that no load accepts. An empty record stands for none.
+
 bool IsWholeHeader(std::string_view text) {
-  return text.empty() || (text.starts_with('t') && SaveSlotHeader::HeaderSaveData().SetWithStringData(text));
+  if (text.empty()) return true;
+  SaveSlotHeader::HeaderSaveData header;
+  return text.size() <= kLargestRecord && text.starts_with('t') && header.SetWithStringData(text) &&
+         NamesOnlyTheGamesChambers(header.Chambers());
 }
 
 bool IsWholeChamber(const std::string& key, std::string_view data) {
   ChamberLow scratch;
-  return data.empty() || SaveSlotChamber(key).SetChamberWith(data, scratch);
+  return data.empty() || (data.size() <= kLargestRecord && SaveSlotChamber(key).SetChamberWith(data, scratch));
 }
 
 /// One run over the three slots, in either direction, and what completes it.
 class Transfer {
  public:
-  using SlotStep = Sequence (Transfer::*)(int);
-  using FinalStep = Sequence (Transfer::*)();
+  using Steps = Sequence (Transfer::*)();
 
   explicit Transfer(View view) : view_(std::move(view)) {}
 
-  Sequence Run(SlotStep copySlot, FinalStep complete) {
+  Sequence Run(Steps steps) {
     std::optional<CloudResult> failure;
     try {
       if (!Services::GetCloud().IsSignedIn()) throw Failure{CloudResult::SignedOut};
-      for (int slot = 1; slot <= kSlotCount; ++slot) co_await (this->*copySlot)(slot);
-      co_await (this->*complete)();
+      co_await (this->*steps)();
     } catch (const Failure& thrown) {
       failure = thrown.result;
     }
@@ -68,6 +87,34 @@ class Transfer {
     view_.showProgress(1);
     co_await Seconds(kFinishedDisplayTime);
     view_.finish(true, "");
+  }
+
+  /// Nothing that a send wrote is seen before its publish, and then all of it.
+  Sequence SendAll() {
+    // A slot a frame: the records of all three, each decoded, take most of one.
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      CheckLocalSlot(slot);
+      co_await NextFrame();
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) co_await SendSlot(slot);
+    slots_->StartPublishToCloudProcessing();
+    co_await SendFinished();
+  }
+
+  /// The store changes only once every record of every slot has been read whole.
+  Sequence LoadAll() {
+    for (int slot = 1; slot <= kSlotCount; ++slot) co_await FetchSlot(slot);
+    StoreFetched();
+  }
+
+ private:
+  void CheckLocalSlot(int slot) const {
+    const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
+    const std::string text = FakePrefs::GetString(key);
+    if (!IsWholeHeader(text)) throw Failure{CloudResult::ReadFailed};
+    for (const std::string& chamber : ChamberKeys(slot, text)) {
+      if (!IsWholeChamber(chamber, FakePrefs::GetString(chamber))) throw Failure{CloudResult::ReadFailed};
+    }
   }
 
   Sequence SendSlot(int slot) {
@@ -89,15 +136,6 @@ class Transfer {
     if (FakePrefs::HasKey(key)) CountRecord(slot);
   }
 
-  /// Nothing that a send wrote is seen before this, and then all of it.
-  Sequence Publish() {
-    const auto published = std::make_shared<std::optional<bool>>();
-    Services::GetCloud().Publish({slots_, [published](bool done) { *published = done; }});
-    co_await Until([published] { return published->has_value(); });
-    if (!**published) throw Failure{CloudResult::WriteFailed};
-  }
-
-  /// Only reads: the store changes once every record of every slot has been read whole.
   Sequence FetchSlot(int slot) {
     const std::string key = SaveSlotsManager::GetSlotPathToHeader(slot);
     co_await Fetch(key);
@@ -113,7 +151,7 @@ class Transfer {
     }
   }
 
-  Sequence StoreFetched() {
+  void StoreFetched() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       // All of the old game, so that a recovery never pairs its header with the chambers of another.
       for (const std::string& chamber :
@@ -137,12 +175,14 @@ class Transfer {
     // Committed now rather than by the next save, so that a full disk is told here and undone while the backups are
     // at hand.
     if (!FakePrefs::Save()) throw Failure{CloudResult::WriteFailed};
-    co_return;
   }
 
- private:
   Sequence Send(std::string key) {
     slots_->StartSendToCloudProcessing(key);
+    co_await SendFinished();
+  }
+
+  Sequence SendFinished() {
     co_await Until([this] { return !slots_->IsSendToCloudInProgress(); });
     FailUnlessTransferred();
   }
@@ -151,7 +191,6 @@ class Transfer {
     slots_->StartLoadFromCloudProcessing(key);
     co_await Until([this] { return !slots_->IsLoadFromCloudInProgress(); });
     FailUnlessTransferred();
-    if (slots_->GetLoadFromCloudData().size() > kLargestRecord) throw Failure{CloudResult::ReadFailed};
     fetched_.emplace_back(std::move(key), slots_->GetLoadFromCloudData());
   }
 
@@ -199,12 +238,12 @@ Conflict ResolveConflict(std::string_view dataLocal, std::string_view dataCloud,
 
 Sequence SaveToCloudSequence(View view) {
   Transfer transfer(std::move(view));
-  co_await transfer.Run(&Transfer::SendSlot, &Transfer::Publish);
+  co_await transfer.Run(&Transfer::SendAll);
 }
 
 Sequence LoadFromCloudSequence(View view) {
   Transfer transfer(std::move(view));
-  co_await transfer.Run(&Transfer::FetchSlot, &Transfer::StoreFetched);
+  co_await transfer.Run(&Transfer::LoadAll);
 }
 
 void RecoveryLocalFrom(const std::vector<std::string>& paths) {

@@ -91,6 +91,8 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
   void StartLoadFromCloudProcessing(const std::string& path);
   /// Sends the local record of that key, or an empty one.
   void StartSendToCloudProcessing(const std::string& path);
+  /// Shows the cloud every record sent since the last publish, at once; it is under way as a send is.
+  void StartPublishToCloudProcessing();
   void StartDeleteFromCloud(const std::string& path);
   bool IsLoadFromCloudInProgress() const { return loadFromCloudInProgress_; }
   bool IsSendToCloudInProgress() const { return sendToCloudInProgress_; }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/animation_framework.h"
 #include "core/text_packing.h"
 #include "engine/services/services.h"
@@ -9,6 +11,7 @@
 #include "saves/fake_prefs.h"
 #include "saves/internet_manager.h"
 #include "saves/save_slots_manager.h"
+#include "support/files.h"
 #include "support/game/playtest.h"
 
 namespace grubbin {
@@ -25,12 +28,12 @@ std::string Chamber(std::string_view place) {
   return Globals::Zip(fmt::format("timestamp=2031-04-05T06:07:08Z\n{}\n\n\n0\n0\nend\n", place));
 }
 
-const Records kFarGame{{"slot1.header", "timestamp=far\nchambers=a\nchambers=b\nend\n"},
-                       {"slot1.a", Chamber("far a")},
-                       {"slot1.b", Chamber("far b")}};
-const Records kHomeGame{{"slot1.header", "timestamp=home\nchambers=a\nchambers=c\nend\n"},
-                        {"slot1.a", Chamber("home a")},
-                        {"slot1.c", Chamber("home c")},
+const Records kFarGame{{"slot1.header", "timestamp=far\nchambers=chamber_town\nchambers=chamber_road\nend\n"},
+                       {"slot1.chamber_town", Chamber("far town")},
+                       {"slot1.chamber_road", Chamber("far road")}};
+const Records kHomeGame{{"slot1.header", "timestamp=home\nchambers=chamber_town\nchambers=chamber_swamp\nend\n"},
+                        {"slot1.chamber_town", Chamber("home town")},
+                        {"slot1.chamber_swamp", Chamber("home swamp")},
                         {"slot3.header", "timestamp=third\nend\n"}};
 
 /// Starts a transfer; `outcome` is "" after a success.
@@ -59,6 +62,34 @@ PlaytestOptions OnTheTitle(const Records& local) {
   options.services.store->committed = local;
   options.services.store->Restart();
   return options;
+}
+
+/// The title over a prepared store, signed in to the cloud in a real folder.
+class FolderGame {
+ public:
+  FolderGame(const Records& local, const std::filesystem::path& folder) : game(InFolder(local, folder)) {
+    EXPECT_TRUE(game.RunUntil([] { return Services::GetCloud().IsSignedIn(); }));
+  }
+
+  std::string Run(Transfer transfer) { return RunTransfer(game, transfer, percents); }
+  Records Slots() { return SlotsIn(game.Fakes().store->committed); }
+
+  Playtest game;
+  std::vector<int> percents;
+
+ private:
+  static PlaytestOptions InFolder(const Records& local, const std::filesystem::path& folder) {
+    PlaytestOptions options = OnTheTitle(local);
+    options.services.cloud.reset();
+    options.cloudFolder = folder;
+    return options;
+  }
+};
+
+/// Writes the records as a finished send leaves them.
+void PutInFolder(const Records& records, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, data] : records) std::ofstream(folder / name, std::ios::binary) << data;
 }
 
 /// The title screen over a prepared store and cloud.
@@ -96,7 +127,7 @@ TEST(Cloud, ASentGameLoadsIntoAFreshStore) {
 
 TEST(Cloud, ASendReportsAFailureAtAnyRecord) {
   CloudGame sender(kFarGame, {});
-  for (const char* name : {"slot1.header", "slot1.b", "slot2.header"}) {
+  for (const char* name : {"slot1.header", "slot1.chamber_road", "slot2.header"}) {
     sender.cloud.failWrite = {name};
     EXPECT_EQ(sender.Run(kSend), "(3)") << name;
     sender.cloud.failOpen = {name};
@@ -121,21 +152,22 @@ TEST(Cloud, ALoadThatFailsAtAnyRecordLeavesTheSlotsAsTheyWere) {
       EXPECT_EQ(SaveSlotsManager::Instance()->GetSaveSlotHeader(3)->IsEmpty(), local.empty()) << where;
     };
 
-    for (const char* name : {"slot1.header", "slot1.a", "slot1.b", "slot2.header", "slot3.header"}) {
+    for (const char* name :
+         {"slot1.header", "slot1.chamber_town", "slot1.chamber_road", "slot2.header", "slot3.header"}) {
       receiver.cloud.failOpen = {name};
       expectFailure("(-1)", name);
       receiver.cloud.failRead = std::exchange(receiver.cloud.failOpen, {});
       expectFailure("(-2)", name);
       receiver.cloud.failRead.clear();
     }
-    const std::string chamber = kFarGame.at("slot1.b");
+    const std::string chamber = kFarGame.at("slot1.chamber_road");
     const std::string header = kFarGame.at("slot1.header");
     const std::pair<const char*, std::string> damaged[] = {
         {"slot3.header", "garbage"},
         {"slot3.header", "timestamp=cut off\n"},
-        {"slot1.b", chamber.substr(0, chamber.size() / 2)},
-        {"slot1.b", chamber.substr(0, chamber.size() - 4)},
-        {"slot1.b", "far b"},
+        {"slot1.chamber_road", chamber.substr(0, chamber.size() / 2)},
+        {"slot1.chamber_road", chamber.substr(0, chamber.size() - 4)},
+        {"slot1.chamber_road", "far road"},
         {"slot1.header",
          header.substr(0, header.size() - 4) + std::string(CloudTransfer::kLargestRecord, '\n') + "end\n"},
     };
@@ -163,20 +195,104 @@ TEST(Cloud, ALoadEndedMidwayLeavesTheStoreAsItWas) {
   EXPECT_EQ(receiver.Slots(), kHomeGame);
 }
 
+TEST(Cloud, ALoadRefusesAHeaderThatNamesAChamberTheGameLacksOrOneTwiceBeforeReadingAny) {
+  CloudGame receiver(kHomeGame, kFarGame);
+  // Had the town been read, this would fail the load with (-1).
+  receiver.cloud.failOpen = {"slot1.chamber_town"};
+  std::string manyNames = "timestamp=far\nchambers=chamber_town\n";
+  for (int name = 0; name < 40'000; ++name) manyNames += fmt::format("chambers=chamber_{}\n", name);
+  for (const std::string& header :
+       {std::string("timestamp=far\nchambers=chamber_town\nchambers=chamber_nowhere\nend\n"),
+        std::string("timestamp=far\nchambers=chamber_town\nchambers=CHAMBER_TOWN\nend\n"), manyNames + "end\n"}) {
+    receiver.cloud.records["slot1.header"] = header;
+    EXPECT_EQ(receiver.Run(kLoad), "(-2)") << header.substr(0, 80);
+    EXPECT_EQ(receiver.Slots(), kHomeGame);
+  }
+}
+
 TEST(Cloud, ALoadRefusesWhatIsNoPlainFileInTheFolder) {
   TempFolder home;
-  PlaytestOptions options = OnTheTitle(kHomeGame);
-  options.services.cloud.reset();
-  options.cloudFolder = home.Path() / "cloud";
-  Playtest game(options);
-  ASSERT_TRUE(game.RunUntil([] { return Services::GetCloud().IsSignedIn(); }));
-  for (const auto& [name, data] : kFarGame) home.Write("cloud/" + name, data);
-  std::filesystem::remove(options.cloudFolder / "slot1.b");
-  std::filesystem::create_symlink("/etc/passwd", options.cloudFolder / "slot1.b");
+  const std::filesystem::path folder = home.Path() / "cloud";
+  PutInFolder(kFarGame, folder);
+  // The road as it was sent, but outside the folder: only a link that was followed would make the load whole.
+  const std::filesystem::path road = folder / "slot1.chamber_road";
+  std::filesystem::rename(road, home.Path() / "road");
+  const std::function<void()> strangers[] = {
+      [&] { std::filesystem::create_symlink(home.Path() / "road", road); },
+      // It gives no data, which would read as no road at all.
+      [&] { ASSERT_EQ(mkfifo(road.c_str(), 0600), 0); },
+  };
 
-  std::vector<int> percents;
-  EXPECT_EQ(RunTransfer(game, kLoad, percents), "(-2)");
-  EXPECT_EQ(SlotsIn(game.Fakes().store->committed), kHomeGame);
+  FolderGame receiver(kHomeGame, folder);
+  for (const auto& makeStranger : strangers) {
+    makeStranger();
+    EXPECT_EQ(receiver.Run(kLoad), "(-2)");
+    EXPECT_EQ(receiver.Slots(), kHomeGame);
+    std::filesystem::remove(road);
+  }
+  std::filesystem::rename(home.Path() / "road", road);
+  EXPECT_EQ(receiver.Run(kLoad), "");
+  EXPECT_THAT(receiver.Slots(), testing::IsSupersetOf(kFarGame));
+}
+
+TEST(Cloud, ASendOfADamagedLocalRecordFailsBeforeTheFolderChanges) {
+  TempFolder home;
+  const std::filesystem::path folder = home.Path() / "cloud";
+  PutInFolder(kFarGame, folder);
+  // What a send that ended before its publish left: the first draft of the next one removes it.
+  home.Write("cloud/slot2.header~", "timestamp=never published\nend\n");
+  const auto before = FilesIn(folder);
+
+  const std::string town = kHomeGame.at("slot1.chamber_town");
+  const std::pair<const char*, std::string> damaged[] = {
+      {"slot1.chamber_town", town.substr(0, town.size() / 2)},
+      {"slot3.header", "timestamp=cut off\n"},
+      {"slot1.header", "timestamp=home\nchambers=chamber_town\nchambers=chamber_nowhere\nend\n"},
+  };
+  for (const auto& [name, data] : damaged) {
+    Records local = kHomeGame;
+    local[name] = data;
+    FolderGame sender(local, folder);
+    EXPECT_EQ(sender.Run(kSend), "(-2)") << name;
+    EXPECT_EQ(FilesIn(folder), before) << name;
+  }
+}
+
+TEST(Cloud, ASendBrokenOffBetweenItsRenamesLeavesHeadersOldAndIsRefusedWhereItsDraftsNeverCame) {
+  TempFolder home;
+  const std::filesystem::path sending = home.Path() / "cloud";
+  PutInFolder(kFarGame, sending);
+  // The swamp cannot go in place: what a game ended between the renames of the town and the swamp leaves.
+  std::filesystem::create_directories(sending / "slot1.chamber_swamp/in the way");
+  {
+    FolderGame sender(kHomeGame, sending);
+    EXPECT_EQ(sender.Run(kSend), "(3)");
+  }
+  // Chambers go in place before their header, so that no header is seen without them.
+  EXPECT_EQ(ContentsOf(sending / "slot1.chamber_town"), kHomeGame.at("slot1.chamber_town"));
+  EXPECT_EQ(ContentsOf(sending / "slot1.header"), kFarGame.at("slot1.header"));
+
+  // Another machine has the home town beside the far header and road, and the list of a send that is not whole.
+  const std::filesystem::path other = home.Path() / "other";
+  SynchroniseWithoutDrafts(sending, other);
+  {
+    const auto before = FilesIn(other);
+    FolderGame receiver(kFarGame, other);
+    EXPECT_EQ(receiver.Run(kLoad), "(-1)");
+    EXPECT_EQ(receiver.Slots(), kFarGame);
+    EXPECT_EQ(FilesIn(other), before);
+  }
+
+  // The sending machine, which has the drafts, finishes the send at its next open, and the other then loads it whole.
+  std::filesystem::remove_all(sending / "slot1.chamber_swamp");
+  {
+    FolderGame sender(kHomeGame, sending);
+    EXPECT_EQ(sender.Run(kLoad), "");
+  }
+  SynchroniseWithoutDrafts(sending, other);
+  FolderGame receiver(kFarGame, other);
+  EXPECT_EQ(receiver.Run(kLoad), "");
+  EXPECT_THAT(receiver.Slots(), testing::IsSupersetOf(kHomeGame));
 }
 
 TEST(Cloud, ASendEndedMidwayLeavesTheOldGameInTheCloud) {
@@ -213,7 +329,7 @@ TEST(Cloud, ASendEndedMidwayLeavesTheOldGameInTheCloud) {
 
 TEST(Cloud, RecoveryBringsBackTheWholeGameThatALoadReplaced) {
   Records local = kHomeGame;
-  local["slot1.c_old"] = "from a load long ago";
+  local["slot1.chamber_swamp_old"] = "from a load long ago";
   CloudGame receiver(local, kFarGame);
   ASSERT_EQ(receiver.Run(kLoad), "");
   EXPECT_EQ(receiver.game.Record("slot3.header"), "");
@@ -229,7 +345,7 @@ TEST(Cloud, RereadingTheSlotsLeavesTheTitleWithItsOneArtwork) {
   };
   const auto before = artworks();
   CloudTransfer::RecoveryLocalFrom();
-  receiver.cloud.failRead = {"slot1.b"};
+  receiver.cloud.failRead = {"slot1.chamber_road"};
   EXPECT_EQ(receiver.Run(kLoad), "(-2)");
   receiver.cloud.failRead.clear();
   Titlescreen::Instance()->slotsScreenInstance->FinishLoadFromCloudWith(true, "");

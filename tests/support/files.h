@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,25 @@ inline std::string ContentsOf(const std::filesystem::path& file) {
   std::ostringstream bytes;
   bytes << std::ifstream(file, std::ios::binary).rdbuf();
   return bytes.str();
+}
+
+/// Each plain file in a folder, not below it, with what it holds.
+inline std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file() && !entry.is_symlink()) files[entry.path().filename()] = ContentsOf(entry.path());
+  }
+  return files;
+}
+
+/// Makes `to` hold what a synchroniser that passes over names ending in "~" brings from `from`: its plain files, and
+/// no longer those that `from` has lost.
+inline void SynchroniseWithoutDrafts(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::create_directories(to);
+  for (const auto& [name, data] : FilesIn(from)) {
+    if (!name.ends_with('~')) std::ofstream(to / name, std::ios::binary) << data;
+  }
 }
 
 }  // namespace grubbin

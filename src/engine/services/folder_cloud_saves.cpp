@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <zlib.h>
+
+#include <limits>
 
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/services/file_descriptor.h"
 #include "engine/services/system_desktop.h"
@@ -21,10 +25,11 @@ constexpr std::string_view kPublishing = "~publishing";
 
 fs::path DraftOf(const fs::path& file) { return file.string() + kDraftMark; }
 
-std::optional<std::string> ReadOrEmpty(const fs::path& file) {
+/// None for a file that cannot be read, and `whenAbsent` when there is none.
+std::optional<std::string> ReadPlainFile(const fs::path& file, const std::optional<std::string>& whenAbsent) {
   // Neither a link nor a pipe: under a saved game's name lies that game, or nothing.
   const FileDescriptor input(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!input) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+  if (!input) return errno == ENOENT ? whenAbsent : std::nullopt;
   struct stat status{};
   if (fstat(input.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   if (static_cast<std::uintmax_t>(status.st_size) > CloudSaves::kLargestData) return std::nullopt;
@@ -38,6 +43,8 @@ std::optional<std::string> ReadOrEmpty(const fs::path& file) {
   }
   return data;
 }
+
+std::optional<std::string> ReadOrEmpty(const fs::path& file) { return ReadPlainFile(file, ""); }
 
 bool WriteToDisk(const fs::path& file, const std::string& data) {
   const FileDescriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -57,7 +64,58 @@ bool Replace(const fs::path& file, const std::string& data) {
   return false;
 }
 
+using Fingerprint = FolderCloudSaves::Fingerprint;
+
+/// One line of the list of a publish.
+struct Listed {
+  /// A line that names no fingerprint takes its record as it is found.
+  bool Matches(std::string_view data) const { return !fingerprint || *fingerprint == Fingerprint::Of(data); }
+
+  std::string name;
+  std::optional<Fingerprint> fingerprint;
+};
+
+std::string ListLine(const std::string& name, const Fingerprint& fingerprint) {
+  return fmt::format("{} {} {}\n", name, fingerprint.size, fingerprint.digest);
+}
+
+/// None when any line is damaged.
+std::optional<std::vector<Listed>> ParseList(std::string_view text) {
+  std::vector<Listed> listed;
+  for (const std::string& line : Split(text, '\n')) {
+    if (line.empty()) continue;
+    const std::vector<std::string> parts = Split(line, ' ');
+    if (!FolderCloudSaves::IsValidName(parts[0])) return std::nullopt;
+    if (parts.size() == 1) {
+      listed.push_back({parts[0], std::nullopt});
+      continue;
+    }
+    const std::optional<std::uint64_t> size = parts.size() == 3 ? TryParseUnsigned(parts[1]) : std::nullopt;
+    const std::optional<std::uint64_t> digest = parts.size() == 3 ? TryParseUnsigned(parts[2]) : std::nullopt;
+    if (!size || !digest || *digest > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    listed.push_back({parts[0], Fingerprint{*size, static_cast<std::uint32_t>(*digest)}});
+  }
+  return listed;
+}
+
+/// Where a listed record of a publish is in a folder.
+enum class Arrival { Renamed, Drafted, Missing };
+
+Arrival ArrivalOf(const fs::path& folder, const Listed& record) {
+  const fs::path file = folder / record.name;
+  const std::optional<std::string> draft = ReadPlainFile(DraftOf(file), std::nullopt);
+  if (draft && record.Matches(*draft)) return Arrival::Drafted;
+  const std::optional<std::string> published = ReadOrEmpty(file);
+  return published && record.Matches(*published) ? Arrival::Renamed : Arrival::Missing;
+}
+
 }  // namespace
+
+FolderCloudSaves::Fingerprint FolderCloudSaves::Fingerprint::Of(std::string_view data) {
+  // Against another send's record, not against tampering: a checksum is enough.
+  const auto digest = crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.data()), data.size());
+  return {data.size(), static_cast<std::uint32_t>(digest)};
+}
 
 bool FolderCloudSaves::IsValidName(std::string_view name) {
   constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.";
@@ -78,28 +136,39 @@ std::string FolderCloudSaves::UserName() const {
   return user ? user->pw_name : std::to_string(getuid());
 }
 
-bool FolderCloudSaves::FinishPublishing() const {
+void FolderCloudSaves::FinishPublishing() {
+  if (!signedIn_) return;
   const fs::path list = folder_ / kPublishing;
-  const std::optional<std::string> names = ReadOrEmpty(list);
-  if (!names) return false;
-  if (names->empty()) return true;
-  // The list is written only once every draft is whole, so what it names can only go forward.
-  for (const std::string& name : Split(*names, '\n')) {
-    if (!IsValidName(name)) continue;
-    const fs::path file = folder_ / name;
-    if (std::rename(DraftOf(file).c_str(), file.c_str()) != 0 && errno != ENOENT) return false;
+  const std::optional<std::string> text = ReadOrEmpty(list);
+  if (!text || text->empty()) return;
+  const std::optional<std::vector<Listed>> listed = ParseList(*text);
+  if (!listed) return LogWarning("The list of the cloud folder's last send is damaged");
+
+  std::vector<std::string> drafted;
+  for (const Listed& record : *listed) {
+    switch (ArrivalOf(folder_, record)) {
+      case Arrival::Renamed: break;
+      case Arrival::Drafted: drafted.push_back(record.name); break;
+      case Arrival::Missing:
+        // Seen from another machine, to which the drafts never come: finishing here would mix the two sends, and
+        // removing the list would hide, there and on the sending machine, that the folder is torn.
+        return LogWarning("The cloud folder's last send is not whole here: {} has not arrived", record.name);
+    }
   }
-  return SyncFolder(folder_) && unlink(list.c_str()) == 0;
+  for (const std::string& name : drafted) {
+    const fs::path file = folder_ / name;
+    if (std::rename(DraftOf(file).c_str(), file.c_str()) != 0) return;
+  }
+  if (SyncFolder(folder_)) unlink(list.c_str());
 }
 
 bool FolderCloudSaves::IsReady() const {
-  // A folder that has vanished must not read as a cloud in which every slot is empty, nor one whose last publish
-  // cannot be finished as a mix of two sends.
+  // A folder that has vanished must not read as a cloud in which every slot is empty, nor one with a publish under
+  // way as a mix of two sends.
   std::error_code error;
-  return signedIn_ && fs::is_directory(folder_, error) && FinishPublishing();
+  const std::optional<std::string> list = ReadOrEmpty(folder_ / kPublishing);
+  return signedIn_ && fs::is_directory(folder_, error) && list && list->empty();
 }
-
-bool FolderCloudSaves::CanOpen(const std::string& name) const { return IsValidName(name) && IsReady(); }
 
 void FolderCloudSaves::RemoveStrayDrafts() const {
   std::error_code error;
@@ -110,14 +179,19 @@ void FolderCloudSaves::RemoveStrayDrafts() const {
   }
 }
 
-void FolderCloudSaves::Open(const std::string& name, Completion<bool> done) { done.Post(CanOpen(name)); }
+void FolderCloudSaves::Open(const std::string& name, Completion<bool> done) {
+  FinishPublishing();
+  done.Post(CanOpen(name));
+}
 
 void FolderCloudSaves::Read(const std::string& name, Completion<std::optional<std::string>> done) {
+  FinishPublishing();
   done.Post(CanOpen(name) ? ReadOrEmpty(folder_ / name) : std::nullopt);
 }
 
 void FolderCloudSaves::Write(const std::string& name, const std::string& data, Completion<bool> done) {
-  if (!CanOpen(name)) return done.Post(false);
+  FinishPublishing();
+  if (!CanOpen(name) || data.size() > kLargestData) return done.Post(false);
   // The first draft of a send: those of a send that ended before its publish are of no use any more.
   if (drafts_.empty()) RemoveStrayDrafts();
   const fs::path draft = DraftOf(folder_ / name);
@@ -125,26 +199,35 @@ void FolderCloudSaves::Write(const std::string& name, const std::string& data, C
     unlink(draft.c_str());
     return done.Post(false);
   }
-  if (!Contains(drafts_, name)) drafts_.push_back(name);
+  const auto written = std::ranges::find(drafts_, name, &Draft::name);
+  if (written == drafts_.end()) {
+    drafts_.push_back({name, Fingerprint::Of(data)});
+  } else {
+    written->fingerprint = Fingerprint::Of(data);
+  }
   done.Post(true);
 }
 
 void FolderCloudSaves::Publish(Completion<bool> done) {
-  const std::vector<std::string> drafts = std::exchange(drafts_, {});
+  FinishPublishing();
+  const std::vector<Draft> drafts = std::exchange(drafts_, {});
   if (drafts.empty()) return done.Post(IsReady());
-  const fs::path list = folder_ / kPublishing;
-  if (!IsReady() || !Replace(list, Join(drafts, "\n")) || !SyncFolder(folder_)) {
-    for (const std::string& name : drafts) unlink(DraftOf(folder_ / name).c_str());
+  std::string list;
+  for (const Draft& draft : drafts) list += ListLine(draft.name, draft.fingerprint);
+  if (!IsReady() || !Replace(folder_ / kPublishing, list) || !SyncFolder(folder_)) {
+    for (const Draft& draft : drafts) unlink(DraftOf(folder_ / draft.name).c_str());
     return done.Post(false);
   }
-  done.Post(FinishPublishing());
+  FinishPublishing();
+  done.Post(IsReady());
 }
 
 void FolderCloudSaves::Discard() {
-  for (const std::string& name : std::exchange(drafts_, {})) unlink(DraftOf(folder_ / name).c_str());
+  for (const Draft& draft : std::exchange(drafts_, {})) unlink(DraftOf(folder_ / draft.name).c_str());
 }
 
 void FolderCloudSaves::Delete(const std::string& name, Completion<bool> done) {
+  FinishPublishing();
   done.Post(CanOpen(name) && (unlink((folder_ / name).c_str()) == 0 || errno == ENOENT));
 }
 

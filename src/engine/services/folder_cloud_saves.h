@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -22,22 +23,39 @@ class FolderCloudSaves final : public CloudSaves {
 
   void Open(const std::string& name, Completion<bool> done) override;
   void Read(const std::string& name, Completion<std::optional<std::string>> done) override;
+  /// Refuses data larger than `kLargestData`, which no reader would take.
   void Write(const std::string& name, const std::string& data, Completion<bool> done) override;
   void Publish(Completion<bool> done) override;
   void Discard() override;
   void Delete(const std::string& name, Completion<bool> done) override;
   void ShowList() override;
 
+  /// Tells one record's data from any other's, so that a reader can see which of a publish's records have reached it.
+  struct Fingerprint {
+    static Fingerprint Of(std::string_view data);
+    bool operator==(const Fingerprint&) const = default;
+
+    std::uint64_t size = 0;
+    std::uint32_t digest = 0;
+  };
+
  private:
-  /// Finishes a publish that was broken off, if there is one.
-  bool FinishPublishing() const;
+  struct Draft {
+    std::string name;
+    Fingerprint fingerprint;
+  };
+
+  /// Finishes a publish that was broken off, when this machine has all that it still needs: the drafts that were not
+  /// renamed yet. Otherwise the folder is left as it is, and stays unready.
+  void FinishPublishing();
+  /// Only looks: signed in, the folder there, and no publish under way.
   bool IsReady() const;
-  bool CanOpen(const std::string& name) const;
+  bool CanOpen(const std::string& name) const { return IsValidName(name) && IsReady(); }
   void RemoveStrayDrafts() const;
 
   std::filesystem::path folder_;
   /// Written since the last publish, in order.
-  std::vector<std::string> drafts_;
+  std::vector<Draft> drafts_;
   bool signedIn_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "engine/services/folder_cloud_saves.h"
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include "engine/scene/node.h"
+#include "engine/services/file_descriptor.h"
 #include "support/files.h"
 #include "support/test_engine.h"
 
@@ -25,15 +27,19 @@ class FolderCloudSavesTest : public testing::Test {
   }
 
   bool SignIn(CloudSaves& to) { return Await<bool>(std::bind_front(&CloudSaves::SignIn, &to)); }
-  bool Open(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Open, cloud.get(), name)); }
-  bool Delete(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Delete, cloud.get(), name)); }
-  bool Write(std::string name, std::string data) {
-    return Await<bool>(std::bind_front(&CloudSaves::Write, cloud.get(), name, data));
+  bool Open(std::string name, CloudSaves* in = nullptr) {
+    return Await<bool>(std::bind_front(&CloudSaves::Open, in ? in : cloud.get(), name));
   }
-  bool Publish() { return Await<bool>(std::bind_front(&CloudSaves::Publish, cloud.get())); }
+  bool Delete(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Delete, cloud.get(), name)); }
+  bool Write(std::string name, std::string data, CloudSaves* to = nullptr) {
+    return Await<bool>(std::bind_front(&CloudSaves::Write, to ? to : cloud.get(), name, data));
+  }
+  bool Publish(CloudSaves* to = nullptr) {
+    return Await<bool>(std::bind_front(&CloudSaves::Publish, to ? to : cloud.get()));
+  }
   bool Send(std::string name, std::string data) { return Write(std::move(name), std::move(data)) && Publish(); }
-  std::optional<std::string> Read(std::string name) {
-    return Await<std::optional<std::string>>(std::bind_front(&CloudSaves::Read, cloud.get(), name));
+  std::optional<std::string> Read(std::string name, CloudSaves* from = nullptr) {
+    return Await<std::optional<std::string>>(std::bind_front(&CloudSaves::Read, from ? from : cloud.get(), name));
   }
 
   /// As the next start of the game finds the folder.
@@ -114,20 +120,53 @@ TEST_F(FolderCloudSavesTest, ADraftIsReadOnlyOnceItIsPublishedAndALaterSendClear
   EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.header", "slot2.header"));
 }
 
-TEST_F(FolderCloudSavesTest, APublishBrokenOffIsFinishedBeforeAnythingIsReadAgain) {
+TEST_F(FolderCloudSavesTest, APublishBrokenOffIsFinishedWhereItsDraftsAreAndRefusedWhereTheyNeverCame) {
   ASSERT_TRUE(SignIn(*cloud));
-  ASSERT_TRUE(Send("slot1.a", "old a"));
-  ASSERT_TRUE(Write("slot1.a", "new a") && Write("slot1.header", "new"));
-  // The chamber goes in place, and the header cannot: what a game ended between the two leaves.
-  fs::create_directories(folder / "slot1.header/in the way");
+  ASSERT_TRUE(Write("slot1.a", "old a") && Write("slot1.header", "old") && Publish());
+  ASSERT_TRUE(Write("slot1.a", "new a") && Write("slot1.b", "new b") && Write("slot1.header", "new"));
+  // The first record goes in place and the second cannot: what a game ended between the two renames leaves.
+  fs::create_directories(folder / "slot1.b/in the way");
   EXPECT_FALSE(Publish());
   EXPECT_EQ(Read("slot1.a"), std::nullopt);
 
-  fs::remove_all(folder / "slot1.header");
+  // Another machine, which has the new "a" beside the old header, and a list of records of which one never came.
+  const fs::path otherFolder = home.Path() / "other";
+  SynchroniseWithoutDrafts(folder, otherFolder);
+  const auto before = FilesIn(otherFolder);
+  FolderCloudSaves other(otherFolder);
+  ASSERT_TRUE(SignIn(other));
+  for (const char* name : {"slot1.a", "slot1.b", "slot1.header"}) {
+    EXPECT_FALSE(Open(name, &other)) << name;
+    EXPECT_EQ(Read(name, &other), std::nullopt) << name;
+  }
+  EXPECT_FALSE(Write("slot2.header", "t", &other));
+  EXPECT_FALSE(Publish(&other));
+  EXPECT_EQ(FilesIn(otherFolder), before);
+
+  // The sending machine finishes at its next start, and the other is whole once that reaches it.
+  fs::remove_all(folder / "slot1.b");
   Restart();
   EXPECT_EQ(Read("slot1.header"), "new");
-  EXPECT_EQ(Read("slot1.a"), "new a");
+  EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.b", "slot1.header"));
+  SynchroniseWithoutDrafts(folder, otherFolder);
+  for (const char* name : {"slot1.a", "slot1.b", "slot1.header"}) EXPECT_EQ(Read(name, &other), Read(name)) << name;
+}
+
+TEST_F(FolderCloudSavesTest, AListOfNamesAloneIsFinishedAsFarAsItsDraftsGoAndADamagedOneIsLeftAlone) {
+  ASSERT_TRUE(SignIn(*cloud));
+  home.Write("cloud/slot1.a", "new a");
+  home.Write("cloud/slot1.header~", "new");
+  home.Write("cloud/~publishing", "slot1.a\nslot1.header\n");
+  EXPECT_EQ(Read("slot1.header"), "new");
   EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.header"));
+
+  home.Write("cloud/slot1.header~", "newer");
+  for (const char* list : {"slot1.header 5\n", "slot1.header five 3\n", "../slot1.header\n"}) {
+    home.Write("cloud/~publishing", list);
+    const auto before = FilesIn(folder);
+    EXPECT_EQ(Read("slot1.a"), std::nullopt) << list;
+    EXPECT_EQ(FilesIn(folder), before) << list;
+  }
 }
 
 TEST_F(FolderCloudSavesTest, OnlyPlainFilesAreReadOrWrittenAndNoneLargerThanASavedGameIsRead) {
@@ -141,8 +180,14 @@ TEST_F(FolderCloudSavesTest, OnlyPlainFilesAreReadOrWrittenAndNoneLargerThanASav
   for (const std::uintmax_t size : {CloudSaves::kLargestData, CloudSaves::kLargestData + 1}) {
     home.Write("cloud/large", "");
     fs::resize_file(folder / "large", size);
-    EXPECT_EQ(Read("large").has_value(), size == CloudSaves::kLargestData) << size;
+    const FileDescriptor watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    ASSERT_GE(inotify_add_watch(watch.Get(), (folder / "large").c_str(), IN_ACCESS), 0);
+    const bool taken = size == CloudSaves::kLargestData;
+    EXPECT_EQ(Read("large").has_value(), taken) << size;
+    alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_EQ(read(watch.Get(), events, sizeof events) > 0, taken) << "whether " << size << " bytes were read";
   }
+  EXPECT_FALSE(Write("large", std::string(CloudSaves::kLargestData + 1, 'x')));
 
   fs::create_symlink(home.Path() / "secret", folder / "slot1.a~");
   EXPECT_TRUE(Send("slot1.a", "new"));
