@@ -162,6 +162,22 @@ void FolderCloudSaves::FinishPublishing() {
   if (SyncFolder(folder_)) unlink(list.c_str());
 }
 
+bool FolderCloudSaves::HoldsTornPublish() const {
+  const std::optional<std::string> text = ReadOrEmpty(folder_ / kPublishing);
+  if (!text || text->empty()) return false;
+  const std::optional<std::vector<Listed>> listed = ParseList(*text);
+  return !listed || std::ranges::any_of(*listed, [this](const Listed& record) {
+    return ArrivalOf(folder_, record) == Arrival::Missing;
+  });
+}
+
+bool FolderCloudSaves::CanWrite(const std::string& name) const {
+  // A send puts a whole game of its own in place of a torn one, which this machine could never finish: refusing it
+  // would leave the folder unusable here until the machine that has the drafts opens it again.
+  std::error_code error;
+  return CanOpen(name) || (IsValidName(name) && signedIn_ && fs::is_directory(folder_, error) && HoldsTornPublish());
+}
+
 bool FolderCloudSaves::IsReady() const {
   // A folder that has vanished must not read as a cloud in which every slot is empty, nor one with a publish under
   // way as a mix of two sends.
@@ -191,7 +207,7 @@ void FolderCloudSaves::Read(const std::string& name, Completion<std::optional<st
 
 void FolderCloudSaves::Write(const std::string& name, const std::string& data, Completion<bool> done) {
   FinishPublishing();
-  if (!CanOpen(name) || data.size() > kLargestData) return done.Post(false);
+  if (!CanWrite(name) || data.size() > kLargestData) return done.Post(false);
   // The first draft of a send: those of a send that ended before its publish are of no use any more.
   if (drafts_.empty()) RemoveStrayDrafts();
   const fs::path draft = DraftOf(folder_ / name);
@@ -214,7 +230,7 @@ void FolderCloudSaves::Publish(Completion<bool> done) {
   if (drafts.empty()) return done.Post(IsReady());
   std::string list;
   for (const Draft& draft : drafts) list += ListLine(draft.name, draft.fingerprint);
-  if (!IsReady() || !Replace(folder_ / kPublishing, list) || !SyncFolder(folder_)) {
+  if (!CanWrite(drafts.front().name) || !Replace(folder_ / kPublishing, list) || !SyncFolder(folder_)) {
     for (const Draft& draft : drafts) unlink(DraftOf(folder_ / draft.name).c_str());
     return done.Post(false);
   }

@@ -51,6 +51,10 @@ class FolderCloudSaves final : public CloudSaves {
   /// Only looks: signed in, the folder there, and no publish under way.
   bool IsReady() const;
   bool CanOpen(const std::string& name) const { return IsValidName(name) && IsReady(); }
+  /// Only looks: a publish under way here whose records have not all reached this machine.
+  bool HoldsTornPublish() const;
+  /// As `CanOpen`, and also over a torn publish, which a send replaces.
+  bool CanWrite(const std::string& name) const;
   void RemoveStrayDrafts() const;
 
   std::filesystem::path folder_;

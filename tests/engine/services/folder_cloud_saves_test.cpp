@@ -139,9 +139,17 @@ TEST_F(FolderCloudSavesTest, APublishBrokenOffIsFinishedWhereItsDraftsAreAndRefu
     EXPECT_FALSE(Open(name, &other)) << name;
     EXPECT_EQ(Read(name, &other), std::nullopt) << name;
   }
-  EXPECT_FALSE(Write("slot2.header", "t", &other));
-  EXPECT_FALSE(Publish(&other));
   EXPECT_EQ(FilesIn(otherFolder), before);
+
+  // A send from there puts a whole game of its own in place of the torn one.
+  const fs::path thirdFolder = home.Path() / "third";
+  SynchroniseWithoutDrafts(folder, thirdFolder);
+  FolderCloudSaves third(thirdFolder);
+  ASSERT_TRUE(SignIn(third));
+  EXPECT_TRUE(Write("slot1.a", "third a", &third) && Write("slot1.header", "third", &third) && Publish(&third));
+  EXPECT_EQ(Read("slot1.header", &third), "third");
+  EXPECT_EQ(Read("slot1.a", &third), "third a");
+  EXPECT_FALSE(fs::exists(thirdFolder / "~publishing"));
 
   // The sending machine finishes at its next start, and the other is whole once that reaches it.
   fs::remove_all(folder / "slot1.b");
