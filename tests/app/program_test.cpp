@@ -51,16 +51,19 @@ class Program : public testing::Test {
     int pid_;
   };
 
-  /// Where a run starts: with no display unless one is named, and after the shell has run `shellSetup`.
+  /// Where a run starts: with no display unless one is named, after the shell has run `shellSetup`, and with the
+  /// variables of `environment` over the usual ones.
   struct Surroundings {
     std::string display;
     std::string shellSetup;
+    std::string environment;
   };
 
   Run Start(const std::string& arguments, const Surroundings& around = {}) const {
     const std::string displays = around.display.empty() ? "-u DISPLAY" : "DISPLAY=" + around.display;
-    return Run(fmt::format("env -u WAYLAND_DISPLAY {0} XDG_RUNTIME_DIR='{1}' XDG_DATA_HOME='{1}' '{2}' {3}", displays,
-                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments),
+    return Run(fmt::format("env -u WAYLAND_DISPLAY {0} XDG_RUNTIME_DIR='{1}' XDG_DATA_HOME='{1}' {2} '{3}' {4}",
+                           displays, home.Path().string(), around.environment,
+                           (BuildInfo::BuildFolder() / "grubbin").string(), arguments),
                around.shellSetup);
   }
 
@@ -123,7 +126,13 @@ class VirtualDisplay {
 
 TEST_F(Program, BadInputGivesOneLineAndNoSave) {
   home.Write("file", "");
-  const std::pair<std::string, std::string> cases[] = {
+  struct Case {
+    std::string arguments;
+    std::string complaint;
+    std::string environment;
+  };
+  // Those that name no folder for the saves would otherwise play a frame and save it somewhere unasked.
+  const Case cases[] = {
       {"--colour", "--colour"},
       {"--size 12x", "--size"},
       {"--frames -1", "--frames"},
@@ -134,15 +143,20 @@ TEST_F(Program, BadInputGivesOneLineAndNoSave) {
       {"--headless --dev --chamber nowhere", "no chamber 'nowhere'"},
       {"--headless --dev --scene ../nowhere", "no scene"},
       {"--headless --data-dir " + (home.Path() / "file/saves").string(), "file/saves"},
+      {"--headless --frames 1 --data-dir ''", "--data-dir"},
+      {"--headless --frames 1", "--data-dir", "XDG_DATA_HOME=relative HOME=relative"},
       {"", "display"},
   };
-  for (const auto& [arguments, complaint] : cases) {
-    Run run = Start(arguments);
-    EXPECT_EQ(run.Finish(), 1) << arguments;
+  for (const auto& [arguments, complaint, environment] : cases) {
+    // From the temporary folder, where a relative folder would be made.
+    Run run =
+        Start(arguments, {.shellSetup = fmt::format("cd '{}';", home.Path().string()), .environment = environment});
+    EXPECT_EQ(run.Finish(), 1) << arguments << ' ' << environment;
     EXPECT_THAT(run.output, HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
   }
   EXPECT_THAT(FileText("grubbin/saves.db"), testing::Not(HasSubstr("slot1")));
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "relative"));
 }
 
 TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
