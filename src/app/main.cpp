@@ -7,6 +7,7 @@
 #include "app/game_start.h"
 #include "app/options.h"
 #include "engine/host/build_info.h"
+#include "engine/host/host.h"
 #include "engine/host/window.h"
 
 namespace {
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "grubbin: {}\n", error.what());
-    if (!AsksForNoDisplay({argv, static_cast<size_t>(argc)})) Window::ShowError(error.what());
+    if (!AsksForNoDisplay({argv, static_cast<size_t>(argc)})) {
+      FailOnSignals();
+      Window::ShowError(error.what());
+    }
     return EXIT_FAILURE;
   }
 }

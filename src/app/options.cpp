@@ -34,6 +34,13 @@ void ReadSeed(const std::string& text, std::uint64_t& seed) {
   seed = *number;
 }
 
+// An empty name would otherwise read as no option at all, and put the saves in the default folder unasked.
+void ReadDataFolder(const std::string& text, ServiceSettings& services) {
+  if (text.empty())
+    throw CLI::ValidationError("--data-dir", "'' names no folder; leave the option out for the usual one");
+  services.dataFolder = text;
+}
+
 void AddPlayerOptions(CLI::App& app, Options& options) {
   ServiceSettings& services = options.engine.services;
   app.add_option_function<std::string>(
@@ -41,7 +48,9 @@ void AddPlayerOptions(CLI::App& app, Options& options) {
       ->type_name("WxH");
   app.add_flag("--fullscreen", options.host.fullscreen, "Fill the screen (Alt+Enter switches)");
   app.add_flag("--pad", options.engine.launch.pad, "Play with a game pad");
-  app.add_option("--data-dir", services.dataFolder, "Where the saves lie")->type_name("DIR");
+  app.add_option_function<std::string>(
+         "--data-dir", [&services](const std::string& text) { ReadDataFolder(text, services); }, "Where the saves lie")
+      ->type_name("DIR");
   app.add_option("--cloud-dir", services.cloudFolder, "A synchronised folder for cloud saves")->type_name("DIR");
   app.add_option("--probe-url", services.probeUrls, "An address to test the connection with; up to two")
       ->type_name("URL")

@@ -59,7 +59,7 @@ class Player : public SingletonBehaviour<Player> {
   void UpdateTileUnder();
   /// His tile while it is free, else, while he stands in a cell that blocks, the last free one he stood on while it
   /// still is. A small blocker, such as a torch, leaves room in its cell, where he can stand although no route leads
-  /// there.
+  /// there: his routes start from this one, and his squad lines up from it.
   Ref<Tile> GetFreeTileUnder() const;
   /// Where his squad gathers when his own cell blocks, or the slots behind him do: he himself, or while he stands in
   /// a blocking cell the middle of his last free one.

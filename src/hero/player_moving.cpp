@@ -179,7 +179,8 @@ void PlayerMoving::PlanRoute(Walk& walk, Ref<Tile> start) const {
 }
 
 Ref<Tile> PlayerMoving::RouteStart(Ref<Tile> tile) const {
-  return tile->IsBlocker() && player_->playerTileParentOld ? player_->playerTileParentOld : tile;
+  const Ref<Tile> free = tile->IsBlocker() ? player_->GetFreeTileUnder() : nullptr;
+  return free ? free : tile;
 }
 
 Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) {
@@ -199,12 +200,16 @@ Vec2 PlayerMoving::SteerRoundWalls(Vec2 stick) {
   PlanRoute(walk, RouteStart(tile));
   if (walk.points.size() < 2) return stick;
   const Vec2 heading = Normalized(walk.points[FarthestInSight(walk.points, 0)] - position);
+  return TakesTheWayRound(walk, heading, push) ? heading * Length(stick) : stick;
+}
+
+bool PlayerMoving::TakesTheWayRound(const Walk& walk, Vec2 heading, Vec2 push) {
   // Sideways as well as back: the long way along a wall would take him off the screen to a place nobody chose.
   const bool shortWayRound = WalkedDetour(walk.points) <= kLongestDetour;
   if (wedge_.aim || wedge_.heldFor > kLongestWedge) {
     wedge_.aim = walk.pathExists && shortWayRound ? std::optional(walk.target) : std::nullopt;
   }
-  return wedge_.aim || (shortWayRound && Dot(heading, push) > kLeastAlignment) ? heading * Length(stick) : stick;
+  return wedge_.aim || (shortWayRound && Dot(heading, push) > kLeastAlignment);
 }
 
 void PlayerMoving::FollowWedge(Vec2 push) {

@@ -76,10 +76,15 @@ class PlayerMoving : public Component {
   };
 
   Sequence MoveSequence(Walk walk, bool pathFindingEnabled);
-  /// His tile, or the one he came from while his own blocks.
+  /// His tile, or while it blocks the free one that he counts as standing on (`Player::GetFreeTileUnder`), which his
+  /// squad lines up from too.
   Ref<Tile> RouteStart(Ref<Tile> tile) const;
   /// A stick's push, turned along the way round a wall that stands in it.
   Vec2 SteerRoundWalls(Vec2 stick);
+  /// Whether the push is turned along the route that a tap at its aim would take, which starts along `heading`: only a
+  /// short way round, and one that turns him by more than 120 degrees only once the push has held him still; that
+  /// way he then keeps to.
+  bool TakesTheWayRound(const Walk& walk, Vec2 heading, Vec2 push);
   bool IsStraightWayBlocked(Vec2 target) const;
   /// Counts how long the push has held him still, and drops a way round that he can now leave for the straight way.
   void FollowWedge(Vec2 push);

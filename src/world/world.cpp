@@ -14,7 +14,6 @@
 #include "hero/poop.h"
 #include "story/character.h"
 #include "world/backgrounds.h"
-#include "world/tile_object_collider.h"
 #include "world/tile_object_start_exit.h"
 #include "world/world_changer_info.h"
 
@@ -73,8 +72,6 @@ void World::MakeTileEmpty(Ref<Tile> tile, bool withTileObjects) {
   tilesArray->Set(empty->globalX, empty->globalY, empty);
   // What is left would otherwise drop out of the grid, and so out of every save.
   for (const Ref<TileObject>& object : Snapshot(tile->tileObjects)) empty->AddTileObject(object, false);
-  // The walls beside a cell that no longer blocks round the corners that face it, as they do beside a gate that opens.
-  TileObjectCollider::UpdateAround(*empty);
 }
 
 void World::ClearArrays() {

@@ -51,16 +51,19 @@ class Program : public testing::Test {
     int pid_;
   };
 
-  /// Where a run starts: with no display unless one is named, and after the shell has run `shellSetup`.
+  /// Where a run starts: with no display unless one is named, after the shell has run `shellSetup`, and with the
+  /// variables of `environment` over the usual ones.
   struct Surroundings {
     std::string display;
     std::string shellSetup;
+    std::string environment;
   };
 
   Run Start(const std::string& arguments, const Surroundings& around = {}) const {
     const std::string displays = around.display.empty() ? "-u DISPLAY" : "DISPLAY=" + around.display;
-    return Run(fmt::format("env -u WAYLAND_DISPLAY {0} XDG_RUNTIME_DIR='{1}' XDG_DATA_HOME='{1}' '{2}' {3}", displays,
-                           home.Path().string(), (BuildInfo::BuildFolder() / "grubbin").string(), arguments),
+    return Run(fmt::format("env -u WAYLAND_DISPLAY {0} XDG_RUNTIME_DIR='{1}' XDG_DATA_HOME='{1}' {2} '{3}' {4}",
+                           displays, home.Path().string(), around.environment,
+                           (BuildInfo::BuildFolder() / "grubbin").string(), arguments),
                around.shellSetup);
   }
 
@@ -99,6 +102,15 @@ class VirtualDisplay {
     return tree.substr(tree.find_first_not_of(' ', line), named - tree.find_first_not_of(' ', line));
   }
 
+  /// The id of a window of that title once one is open, or "" when none opens within a minute.
+  std::string AwaitWindow(const std::string& title) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::string window;
+    while ((window = WindowOf(title)).empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return window;
+  }
+
   /// As a player who closes the window would.
   void Close(const std::string& window) const { Output(fmt::format("xkill -display {} -id {}", name_, window)); }
 
@@ -123,7 +135,13 @@ class VirtualDisplay {
 
 TEST_F(Program, BadInputGivesOneLineAndNoSave) {
   home.Write("file", "");
-  const std::pair<std::string, std::string> cases[] = {
+  struct Case {
+    std::string arguments;
+    std::string complaint;
+    std::string environment;
+  };
+  // Those that name no folder for the saves would otherwise play a frame and save it somewhere unasked.
+  const Case cases[] = {
       {"--colour", "--colour"},
       {"--size 12x", "--size"},
       {"--frames -1", "--frames"},
@@ -134,15 +152,20 @@ TEST_F(Program, BadInputGivesOneLineAndNoSave) {
       {"--headless --dev --chamber nowhere", "no chamber 'nowhere'"},
       {"--headless --dev --scene ../nowhere", "no scene"},
       {"--headless --data-dir " + (home.Path() / "file/saves").string(), "file/saves"},
+      {"--headless --frames 1 --data-dir ''", "--data-dir"},
+      {"--headless --frames 1", "--data-dir", "XDG_DATA_HOME=relative HOME=relative"},
       {"", "display"},
   };
-  for (const auto& [arguments, complaint] : cases) {
-    Run run = Start(arguments);
-    EXPECT_EQ(run.Finish(), 1) << arguments;
+  for (const auto& [arguments, complaint, environment] : cases) {
+    // From the temporary folder, where a relative folder would be made.
+    Run run =
+        Start(arguments, {.shellSetup = fmt::format("cd '{}';", home.Path().string()), .environment = environment});
+    EXPECT_EQ(run.Finish(), 1) << arguments << ' ' << environment;
     EXPECT_THAT(run.output, HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
   }
   EXPECT_THAT(FileText("grubbin/saves.db"), testing::Not(HasSubstr("slot1")));
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "relative"));
 }
 
 TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
@@ -156,10 +179,7 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
 
   Run windowed = Start(unusable, {.display = display.Name()});
   windowed.ReadUntil("Cannot keep saved games");
-  std::string box;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((box = display.WindowOf("Grubbin")).empty() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string box = display.AwaitWindow("Grubbin");
   ASSERT_NE(box, "");
   // The box waits for the player, and the game ends once it is closed.
   display.Close(box);
@@ -220,6 +240,33 @@ TEST_F(Program, AnExitThatCouldNotSaveSaysSoAndTheLastSaveStaysWhole) {
     EXPECT_FALSE(store.Has("slot1.chamber_town"));
   }
   EXPECT_EQ(Start(arguments + " --chamber chamber_town --frames 2").Finish(), 0);
+}
+
+// The box hears no signal of its own, and a log-out or a service manager that ends the game must not wait for a click.
+TEST_F(Program, ASignalEndsTheGameAtOnceWhileTheBoxOfAFailedSaveWaits) {
+  const VirtualDisplay display;
+  const std::string arguments = "--dev --data-dir " + (home.Path() / "saves").string();
+  ASSERT_EQ(Start(arguments + " --headless --chamber chamber_road --frames 2").Finish(), 0);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    // The save as the window closes fails, as on a full disk.
+    Run run = Start(arguments + " --chamber chamber_town --frames 60",
+                    {.display = display.Name(), .shellSetup = "trap '' XFSZ; ulimit -f 0;"});
+    run.ReadUntil("could not be saved before it ended");
+    std::string box = display.AwaitWindow("Grubbin");
+    ASSERT_NE(box, "");
+
+    run.Signal(signal);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!box.empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      box = display.WindowOf("Grubbin");
+    }
+    EXPECT_EQ(box, "") << "signal " << signal << " left the box waiting";
+    if (!box.empty()) display.Close(box);
+    EXPECT_EQ(run.Finish(), 1);
+    EXPECT_THAT(run.output,
+                testing::EndsWith("could not be saved before it ended; it will go on from the last save.\n"));
+  }
 }
 
 TEST_F(Program, AKillAroundASaveLeavesTheOldOneOrTheNewOneWhole) {

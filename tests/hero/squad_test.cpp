@@ -139,23 +139,31 @@ TEST(Squad, GathersBesideHimWhileHeStandsInTheCellOfASmallBlocker) {
     game.Run(1s);
     // From the free cell beside it, as if he had walked.
     const Vec2 cell = game.Find(blocker)->GetPosition();
-    game.Teleport(cell + Vec2(World::tileSize, -World::tileSize));
+    const Vec2 cameFrom = cell + Vec2(World::tileSize, -World::tileSize);
+    game.Teleport(cameFrom);
     game.Teleport(cell + Vec2(offset, -offset));
     ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
 
-    // Beside him and each in its place, rather than all hidden under him, which is all that a slot there can be.
-    const auto inRows = [&game] {
+    // In rows from the middle of the cell he came from, rather than all hidden under him, which is all that a slot
+    // there can be: the first row 0.6 from it, the second 1.3, and each poop in a place of its own.
+    const auto distances = [&] {
+      std::vector<float> away;
+      for (const Ref<Poop>& poop : game.Hero()->myPoops) away.push_back(Distance(poop->GetPosition(), cameFrom));
+      std::ranges::sort(away);
+      return away;
+    };
+    const auto inRows = [&] {
       const auto& squad = game.Hero()->myPoops;
       for (std::size_t i = 0; i < squad.size(); ++i) {
-        const float away = Distance(squad[i]->GetPosition(), game.Hero()->GetPosition());
-        if (away < 0.5f || away > 2.5f) return false;
         for (std::size_t j = 0; j < i; ++j) {
           if (Distance(squad[i]->GetPosition(), squad[j]->GetPosition()) < 0.3f) return false;
         }
       }
-      return true;
+      const std::vector<float> away = distances();
+      return std::abs(away.front() - 0.6f) < 0.15f && away.back() < 1.5f;
     };
-    EXPECT_TRUE(game.RunUntil(inRows, 5s));
+    EXPECT_TRUE(game.RunUntil(inRows, 5s))
+        << fmt::format("{:.2f} from the cell he came from", fmt::join(distances(), ", "));
   }
 }
 

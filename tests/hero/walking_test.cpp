@@ -40,6 +40,26 @@ TEST(Walking, ATapLeadsHimRoundAWall) {
   EXPECT_LT(Distance(game.Hero()->GetPosition(), goal), 0.5f);
 }
 
+// Slid from one grave's cell into the next one's, he counts as standing on the free cell that he last stood on, as his
+// squad does: a route from the grave's cell that he came through would lead him into the graves.
+TEST(Walking, ATapFromTheRoomBesideTwoGravesLeadsHimFromTheFreeCellHeLastStoodOn) {
+  Playtest game(Yard("g: Enviroments/Grave", {".......", ".......", ".@.gg..", "......."}));
+  const std::vector<Ref<TileObject>> graves = game.FindAll("Enviroments/Grave");
+  ASSERT_EQ(graves.size(), 2u);
+  const auto [left, right] = std::minmax(graves[0]->GetPosition(), graves[1]->GetPosition(),
+                                         [](Vec2 one, Vec2 other) { return one.x < other.x; });
+  game.Teleport(left - Vec2(0, World::tileSize));
+  game.Teleport(left + Vec2(0.6f, -0.6f));
+  game.Teleport(right + Vec2(-0.6f, -0.6f));
+  ASSERT_TRUE(game.Hero()->GetTileUnder()->IsBlocker());
+  ASSERT_TRUE(game.Hero()->GetTileUnderOld()->IsBlocker());
+
+  const Vec2 goal = left + Vec2(0, 2 * World::tileSize);
+  game.Tap(goal - Vec2(0, PlayerUserInterface::Instance()->playerOffsetInRelationToTouchY));
+  EXPECT_TRUE(game.RunUntil([&] { return Distance(game.Hero()->GetPosition(), goal) < 0.5f; }, 5s))
+      << fmt::format("he stopped {:.2f} cells from it", Distance(game.Hero()->GetPosition(), goal) / World::tileSize);
+}
+
 TEST(Walking, ATapOnAWallTakesHimUpToItAndThenHeRests) {
   Playtest game(Yard("", {"...W.", ".@.W.", "...W."}));
   const Vec2 start = game.Hero()->GetPosition();

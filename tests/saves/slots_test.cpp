@@ -301,9 +301,11 @@ TEST(Slots, AHeadersSquadIsCutToWhatThePoopButtonWouldHaveMade) {
   for (const Ref<Poop>& poop : game.Hero()->myPoops) ++squad[poop->elementId];
   EXPECT_EQ(squad, (std::map<std::string, int>{{"Poops/APoop", 3}, {"Poops/Mushpoop", 2}, {"Poops/Spikey", 2}}));
 
-  // Each kind within its own limit, and all of them within the button's limit for the whole squad.
+  // Each kind within its own limit, and all of them within the button's limit for the whole squad; a kind that the
+  // game does not know takes none of the fifteen places.
   ResumeAfter(game, [] {
     std::string record = "timestamp=x\ngameplayTime=5\ncoins=0\ngems=0\ncurrentChamber=yard\n";
+    for (int i = 0; i < 3; ++i) record += "poops=Poops/Gone:3\n";
     for (int i = 0; i < 20; ++i) record += "poops=Poops/Firepoop:3\npoops=Poops/APoop:3\n";
     FakePrefs::SetString("slot1.header", record + "end\n");
   });

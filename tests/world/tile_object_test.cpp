@@ -77,15 +77,6 @@ children:
   EXPECT_FALSE(wall->IsCornerRound(kRightTop));
 }
 
-// As the farmer's invisible barrier goes: a corner left square would catch whoever comes through the gap.
-TEST(TileObjects, AWallRoundsTheCornerTowardsACellThatIsEmptied) {
-  Playtest game(InRoom("........./...W...../@..WW2.../...W...../.........", "\"2\": Tiles/BarrierInvisible"));
-  const Ref<TileObjectCollider> wall = World::GetTileAtPosition(CellCentre(0, 0))->tileObjectCollider;
-  ASSERT_FALSE(wall->IsCornerRound(kRightTop));
-  World::Instance()->MakeTileEmpty(World::GetTileAtPosition(CellCentre(1, 0)), false);
-  EXPECT_TRUE(wall->IsCornerRound(kRightTop));
-}
-
 TEST(TileObjects, OverlappingHurtsKillOnceAfterTheFlashEvenWhenTheAttackerIsGone) {
   Playtest game(InRoom("@.x.x"));
   const Ref<TileObject> victim = game.FindAll(kCrate)[0];

@@ -5,6 +5,10 @@
 #include <ctime>
 #include <thread>
 
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include "engine/audio/audio.h"
@@ -69,17 +73,26 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 void AskToQuit(int) { quitAsked = true; }
 
-// Before SDL starts, which then leaves the signals alone. A hang-up is the terminal that started the game closing:
-// it ends the game as a quit does, saving, instead of killing it on the spot. One started to outlive its terminal
-// finds hang-ups ignored already, and goes on.
-void QuitOnSignals() {
-  quitAsked = false;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, AskToQuit);
-  if (std::signal(SIGHUP, AskToQuit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+// A hang-up is the terminal that started the game closing. One started to outlive its terminal finds hang-ups ignored
+// already, and goes on.
+void HandleSignals(void (*handler)(int)) {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+  if (std::signal(SIGHUP, handler) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
+// Before SDL starts, which then leaves the signals alone. A signal ends the game as a quit does, saving, instead of
+// killing it on the spot.
+void QuitOnSignals() {
+  quitAsked = false;
+  HandleSignals(AskToQuit);
+}
+
+// Ending the process is all that a handler may safely do here; the line that says why is out already.
+[[noreturn]] void FailAtOnce(int) { _exit(EXIT_FAILURE); }
+
+// The quit that stops the frames is used up by it, so that a signal after it is one more, which FailOnSignals hears.
 bool GoesOn(const HostSettings& settings) {
-  return !quitAsked && (!settings.frames || Time::Frame() < *settings.frames);
+  return !quitAsked.exchange(false) && (!settings.frames || Time::Frame() < *settings.frames);
 }
 
 // While the pictures are still held.
@@ -171,6 +184,19 @@ void RunHost(Engine& engine, const HostSettings& settings) {
   QuitOnSignals();
   if (settings.headless) return RunHeadless(engine, settings);
   WindowedRun(engine, settings).Run();
+}
+
+void FailOnSignals() {
+  // The error box is drawn by a process that SDL forks for it, and would stay on the screen, holding the game's output
+  // open, after the game had gone: it goes with the game.
+  static const pid_t game = getpid();
+  pthread_atfork(nullptr, nullptr, [] {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != game) _exit(EXIT_FAILURE);
+  });
+  HandleSignals(FailAtOnce);
+  // One that came after the frames stopped, while the game was ending.
+  if (quitAsked) FailAtOnce(0);
 }
 
 }  // namespace grubbin

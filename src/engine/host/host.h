@@ -31,4 +31,10 @@ struct HostSettings {
 /// returns. Throws, with a line fit for the player, when there is no usable display or the screenshot cannot be saved.
 void RunHost(Engine& engine, const HostSettings& settings);
 
+/// From here on an interrupt, a termination or a hang-up that was not ignored at the start ends the process at once,
+/// with status 1, and so does one that came since the frames stopped. For what waits once a run has failed and its line
+/// is told, such as the error box, which hears no signal itself: a log-out or a service manager must still be able to
+/// end the game.
+void FailOnSignals();
+
 }  // namespace grubbin

@@ -15,7 +15,8 @@ class Window {
   ~Window();
 
   /// Shows a line that ends the game before or instead of play in a box of its own, for a player who started it from
-  /// the desktop and sees no terminal. Returns once the box is closed, at once where there is no display.
+  /// the desktop and sees no terminal. Returns once the box is closed, at once where there is no display. The box
+  /// hears no signal while it waits; `FailOnSignals` lets one end the game meanwhile.
   static void ShowError(const std::string& line);
 
   void SetIcon(const Sprite& icon);

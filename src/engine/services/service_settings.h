@@ -25,7 +25,7 @@ struct ServiceSet {
 };
 
 struct ServiceSettings {
-  /// "grubbin" in the user's data home. Throws when the environment names no home.
+  /// "grubbin" in the user's data home. Throws when the environment names no home as an absolute folder.
   static std::filesystem::path DefaultDataFolder();
 
   /// Holds the store. With none, records last for the run only.
