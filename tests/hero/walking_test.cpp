@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "core/animation_framework.h"
 #include "economy/inventory_screen.h"
 #include "engine/input/input.h"
@@ -46,8 +49,9 @@ TEST(Walking, ATapFromTheRoomBesideTwoGravesLeadsHimFromTheFreeCellHeLastStoodOn
   Playtest game(Yard("g: Enviroments/Grave", {".......", ".......", ".@.gg..", "......."}));
   const std::vector<Ref<TileObject>> graves = game.FindAll("Enviroments/Grave");
   ASSERT_EQ(graves.size(), 2u);
-  const auto [left, right] = std::minmax(graves[0]->GetPosition(), graves[1]->GetPosition(),
-                                         [](Vec2 one, Vec2 other) { return one.x < other.x; });
+  // By value: a pair of references would outlive the positions it was made from.
+  const auto [left, right] =
+      std::ranges::minmax(std::array{graves[0]->GetPosition(), graves[1]->GetPosition()}, {}, &Vec2::x);
   game.Teleport(left - Vec2(0, World::tileSize));
   game.Teleport(left + Vec2(0.6f, -0.6f));
   game.Teleport(right + Vec2(-0.6f, -0.6f));
