@@ -10,7 +10,8 @@ void SaveSlotsManager::StartLoadFromCloudProcessing(const std::string& path) {
   cloudProcessingResult_ = CloudResult::Success;
   loadFromCloudInProgress_ = true;
   loadFromCloudData_.clear();
-  Services::GetCloud().Open(path, {this, [this, path](bool opened) { OnLoadHeaderConfictResolved(opened, path); }});
+  Services::GetCloud().Open(path, CloudAccess::Read,
+                            {this, [this, path](bool opened) { OnLoadHeaderConfictResolved(opened, path); }});
 }
 
 void SaveSlotsManager::OnLoadHeaderConfictResolved(bool opened, const std::string& path) {
@@ -31,7 +32,7 @@ void SaveSlotsManager::FinishLoad(CloudResult result) {
 void SaveSlotsManager::StartSendToCloudProcessing(const std::string& path) {
   cloudProcessingResult_ = CloudResult::Success;
   sendToCloudInProgress_ = true;
-  Services::GetCloud().Open(path,
+  Services::GetCloud().Open(path, CloudAccess::Write,
                             {this, [this, path](bool opened) { OnSendSaveToCloudConfictResolved(opened, path); }});
 }
 
@@ -57,7 +58,8 @@ void SaveSlotsManager::FinishSend(CloudResult result) {
 
 void SaveSlotsManager::StartDeleteFromCloud(const std::string& path) {
   deleteInProgress_.Add(path);
-  Services::GetCloud().Open(path, {this, [this, path](bool opened) { OnDeleteConfictResolved(opened, path); }});
+  Services::GetCloud().Open(path, CloudAccess::Write,
+                            {this, [this, path](bool opened) { OnDeleteConfictResolved(opened, path); }});
 }
 
 void SaveSlotsManager::OnDeleteConfictResolved(bool opened, const std::string& path) {

@@ -283,6 +283,19 @@ TEST(Cloud, ASendBrokenOffBetweenItsRenamesLeavesHeadersOldAndIsRefusedWhereItsD
     EXPECT_EQ(FilesIn(other), before);
   }
 
+  // A send from there puts a whole game of its own in place of the torn one, which that machine could never finish.
+  {
+    const std::filesystem::path third = home.Path() / "third";
+    SynchroniseWithoutDrafts(sending, third);
+    {
+      FolderGame resender(kFarGame, third);
+      EXPECT_EQ(resender.Run(kSend), "");
+    }
+    FolderGame receiver(kHomeGame, third);
+    EXPECT_EQ(receiver.Run(kLoad), "");
+    EXPECT_THAT(receiver.Slots(), testing::IsSupersetOf(kFarGame));
+  }
+
   // The sending machine, which has the drafts, finishes the send at its next open, and the other then loads it whole.
   std::filesystem::remove_all(sending / "slot1.chamber_swamp");
   {

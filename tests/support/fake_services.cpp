@@ -34,7 +34,7 @@ bool FakeCloudSaves::CanOpen(const std::string& name) const {
   return signedIn && FolderCloudSaves::IsValidName(name) && !failOpen.contains(name);
 }
 
-void FakeCloudSaves::Open(const std::string& name, Completion<bool> done) {
+void FakeCloudSaves::Open(const std::string& name, CloudAccess /*access*/, Completion<bool> done) {
   delay_.After(frames, [this, name, done] { done.Post(CanOpen(name)); });
 }
 

@@ -57,7 +57,7 @@ class FakeCloudSaves final : public CloudSaves {
   void SignIn(Completion<bool> done) override;
   bool IsSignedIn() const override { return signedIn; }
   std::string UserName() const override { return signedIn ? userName : ""; }
-  void Open(const std::string& name, Completion<bool> done) override;
+  void Open(const std::string& name, CloudAccess access, Completion<bool> done) override;
   void Read(const std::string& name, Completion<std::optional<std::string>> done) override;
   void Write(const std::string& name, const std::string& data, Completion<bool> done) override;
   void Publish(Completion<bool> done) override;

@@ -8,6 +8,9 @@
 
 namespace grubbin {
 
+/// What a saved game is opened for.
+enum class CloudAccess { Read, Write };
+
 /// Named saved games that are kept away from this machine. Every completion arrives, on a later frame; a `bool` tells
 /// whether the step went well. Nothing works before signing in.
 class CloudSaves {
@@ -24,7 +27,7 @@ class CloudSaves {
 
   /// The first step of every transfer. A name holds only ASCII letters, digits, "_" and "."; one that was never
   /// written opens too, and reads as empty.
-  virtual void Open(const std::string& name, Completion<bool> done) = 0;
+  virtual void Open(const std::string& name, CloudAccess access, Completion<bool> done) = 0;
   /// Gives none on a failure, and for data larger than `kLargestData`.
   virtual void Read(const std::string& name, Completion<std::optional<std::string>> done) = 0;
   /// Writes a draft, which no reader sees until `Publish`. A failure leaves the old data whole.

@@ -195,9 +195,9 @@ void FolderCloudSaves::RemoveStrayDrafts() const {
   }
 }
 
-void FolderCloudSaves::Open(const std::string& name, Completion<bool> done) {
+void FolderCloudSaves::Open(const std::string& name, CloudAccess access, Completion<bool> done) {
   FinishPublishing();
-  done.Post(CanOpen(name));
+  done.Post(access == CloudAccess::Write ? CanWrite(name) : CanOpen(name));
 }
 
 void FolderCloudSaves::Read(const std::string& name, Completion<std::optional<std::string>> done) {

@@ -21,7 +21,8 @@ class FolderCloudSaves final : public CloudSaves {
   bool IsSignedIn() const override { return signedIn_; }
   std::string UserName() const override;
 
-  void Open(const std::string& name, Completion<bool> done) override;
+  /// For writing also over a torn publish, which a send replaces whole.
+  void Open(const std::string& name, CloudAccess access, Completion<bool> done) override;
   void Read(const std::string& name, Completion<std::optional<std::string>> done) override;
   /// Refuses data larger than `kLargestData`, which no reader would take.
   void Write(const std::string& name, const std::string& data, Completion<bool> done) override;

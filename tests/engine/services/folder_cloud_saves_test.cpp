@@ -28,7 +28,7 @@ class FolderCloudSavesTest : public testing::Test {
 
   bool SignIn(CloudSaves& to) { return Await<bool>(std::bind_front(&CloudSaves::SignIn, &to)); }
   bool Open(std::string name, CloudSaves* in = nullptr) {
-    return Await<bool>(std::bind_front(&CloudSaves::Open, in ? in : cloud.get(), name));
+    return Await<bool>(std::bind_front(&CloudSaves::Open, in ? in : cloud.get(), name, CloudAccess::Read));
   }
   bool Delete(std::string name) { return Await<bool>(std::bind_front(&CloudSaves::Delete, cloud.get(), name)); }
   bool Write(std::string name, std::string data, CloudSaves* to = nullptr) {
