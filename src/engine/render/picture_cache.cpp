@@ -1,9 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <set>
 #include <unordered_set>
 
@@ -73,85 +71,6 @@ int LevelFor(float scale, float sidePixels) {
 
 }  // namespace
 
-class PictureCache::CopyJob {
- public:
-  CopyJob(std::shared_ptr<const Picture> picture, Raster raster, bool forPlay)
-      : picture_(std::move(picture)), raster_(raster), forPlay_(forPlay) {}
-
-  /// Wanted by a frame of play, rather than by a coming batch.
-  bool ForPlay() const { return forPlay_; }
-
-  /// On the worker thread, unless it was taken or dropped before it began.
-  void Run(std::string& problem) {
-    {
-      const std::scoped_lock lock(mutex_);
-      if (state_ != State::Queued) return;
-      state_ = State::Running;
-    }
-    std::optional<Image> image;
-    try {
-      image = picture_->RasteriseOnWorker(raster_.area, raster_.pixels.x, raster_.pixels.y, problem);
-    } catch (...) {
-      // Such as running out of memory: the worker reports it, and a batch that wants the copy makes it itself.
-      Finish(std::nullopt);
-      throw;
-    }
-    Finish(std::move(image));
-  }
-
-  /// The copy, waited for while it is being made. None if it had not begun, and then it never will.
-  std::optional<Image> Take() {
-    std::unique_lock lock(mutex_);
-    if (state_ == State::Queued) state_ = State::Dropped;
-    done_.wait(lock, [this] { return state_ != State::Running; });
-    if (state_ != State::Made) return std::nullopt;
-    state_ = State::Dropped;
-    return std::exchange(image_, std::nullopt);
-  }
-
-  /// Never begun, or let go once it is made.
-  void Drop() {
-    std::optional<Image> dropped;
-    const std::scoped_lock lock(mutex_);
-    state_ = State::Dropped;
-    dropped = std::exchange(image_, std::nullopt);
-  }
-
-  bool IsMade() const {
-    const std::scoped_lock lock(mutex_);
-    return state_ == State::Made;
-  }
-
-  /// Of a copy made and not yet taken.
-  std::size_t Bytes() const {
-    const std::scoped_lock lock(mutex_);
-    return image_ ? image_->Pixels().size_bytes() : 0;
-  }
-
- private:
-  enum class State { Queued, Running, Made, Dropped };
-
-  void Finish(std::optional<Image> image) {
-    {
-      const std::scoped_lock lock(mutex_);
-      // One dropped while it was made is let go.
-      if (state_ == State::Running) {
-        state_ = image ? State::Made : State::Dropped;
-        image_ = std::move(image);
-      }
-    }
-    done_.notify_all();
-  }
-
-  const std::shared_ptr<const Picture> picture_;
-  const Raster raster_;
-  const bool forPlay_;
-  mutable std::mutex mutex_;
-  std::condition_variable done_;
-  State state_ = State::Queued;
-  std::optional<Image> image_;
-};
-
 PictureCache::Usage PictureCache::TotalUsage() {
   Usage usage;
   for (const PictureCache* cache : liveCaches) cache->AddUsage(usage);
@@ -163,12 +82,7 @@ PictureCache::PictureCache(MissingCopies missing)
   liveCaches.push_back(this);
 }
 
-PictureCache::~PictureCache() {
-  std::erase(liveCaches, this);
-  if (!worker_) return;
-  worker_->Stop();
-  worker_->ReportProblems();
-}
+PictureCache::~PictureCache() { std::erase(liveCaches, this); }
 
 void PictureCache::AddUsage(Usage& usage) const {
   usage.pages += static_cast<int>(pages_.size());
@@ -183,8 +97,8 @@ void PictureCache::AddUsage(Usage& usage) const {
     ++usage.uploads;
     usage.uploadBytes += BytesOf(*texture);
   }
-  for (const auto& [key, job] : prepared_) {
-    if (const std::size_t bytes = job->Bytes(); bytes > 0) {
+  for (const auto& [key, copy] : prepared_) {
+    if (const std::size_t bytes = copy->Bytes(); bytes > 0) {
       ++usage.prepared;
       usage.preparedBytes += bytes;
     }
@@ -208,7 +122,7 @@ void PictureCache::BeginFrame(float screenDensity) {
     if (!askedAhead_.empty()) PrepareAhead(std::vector(askedAhead_));
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
-  if (worker_) worker_->ReportProblems();
+  if (thread_) thread_->ReportProblems();
 }
 
 std::optional<PictureCache::Placement> PictureCache::Place(const std::shared_ptr<const Picture>& picture, float scale,
@@ -360,7 +274,7 @@ Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
   if (const auto found = prepared_.extract(key)) {
     // Waits at most for the one copy that the thread is making.
     if (std::optional<Image> made = found.mapped()->Take()) {
-      worker_->ReportProblems();
+      thread_->ReportProblems();
       return std::move(*made);
     }
   }
@@ -371,39 +285,32 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
   DropPrepared(AnyPicture, false);
   askedAhead_ = requests;
   if (requests.empty()) return;
-  std::vector<std::shared_ptr<const Picture>> pictures;
   for (const Picture::PreloadRequest& request : requests) {
-    // A drawing with text is made by the batch, on the main thread.
-    if (!IsDrawing(*request.picture) || request.picture->Hints().text) continue;
-    pictures.push_back(request.picture);
+    if (!IsDrawing(*request.picture)) continue;
     for (const Key& key : CopiesAskedBy(request)) {
       // What there is already stays for a batch that asks for it again.
-      if (drawings_.contains(key) || prepared_.contains(key)) continue;
-      PrepareCopy(key, false);
+      if (!drawings_.contains(key) && !prepared_.contains(key)) PrepareCopy(key, false);
     }
   }
-  // Their parsed forms are large, and the batch will not need them.
-  if (worker_)
-    worker_->Add([pictures = std::move(pictures)](std::string&) {
-      for (const std::shared_ptr<const Picture>& picture : pictures) picture->RestFile();
-    });
 }
 
-void PictureCache::PrepareCopy(const Key& key, bool forPlay) {
-  if (!worker_) worker_ = std::make_unique<Worker>();
-  const auto job = std::make_shared<CopyJob>(std::get<0>(key), RasterOf(key), forPlay);
-  prepared_.emplace(key, job);
-  worker_->Add(forPlay ? Worker::Order::First : Worker::Order::Last,
-               [job](std::string& problem) { job->Run(problem); });
+bool PictureCache::PrepareCopy(const Key& key, bool forPlay) {
+  if (!thread_) thread_ = std::make_unique<PictureThread>();
+  const Raster raster = RasterOf(key);
+  auto copy = thread_->Make(std::get<0>(key), raster.area, raster.pixels, forPlay);
+  if (!copy) return false;
+  prepared_.emplace(key, std::move(copy));
+  return true;
 }
 
 std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key& key) {
-  if (missing_ != MissingCopies::MadeAlongside || sortedBatch_ || std::get<0>(key)->Hints().text) return std::nullopt;
+  if (missing_ != MissingCopies::MadeAlongside || sortedBatch_) return std::nullopt;
   const auto prepared = prepared_.find(key);
   if (prepared != prepared_.end() && prepared->second->IsMade()) return std::nullopt;
   const Drawing* nearest = NearestCopy(key);
   if (!nearest) return std::nullopt;
-  if (prepared == prepared_.end()) PrepareCopy(key, true);
+  // One that the thread does not take, as a drawing with text, is made in the frame.
+  if (prepared == prepared_.end() && !PrepareCopy(key, true)) return std::nullopt;
   return nearest->placement;
 }
 

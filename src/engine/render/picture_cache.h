@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/base/scoped_value.h"
-#include "engine/base/worker.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_thread.h"
 
 namespace grubbin {
 
@@ -123,9 +123,6 @@ class PictureCache {
     Rect area;
     Vec2i pixels;
   };
-  /// A copy made on the worker thread, which holds what it reads; its state is behind a lock of its own.
-  class CopyJob;
-
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
   using Key = std::tuple<std::shared_ptr<const Picture>, int, Grid>;
 
@@ -138,10 +135,11 @@ class PictureCache {
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
   Image ImageOf(const Key& key, const Raster& raster);
-  /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch.
-  void PrepareCopy(const Key& key, bool forPlay);
+  /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch. False
+  /// for one that the thread does not take.
+  bool PrepareCopy(const Key& key, bool forPlay);
   /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
-  /// copy is made already, there is no other, or the drawing holds text.
+  /// copy is made already, there is no other, or the thread does not take it.
   std::optional<Placement> StandInWhileMade(const Key& key);
   /// Of the same picture, the copy nearest in level; none if it has no copy.
   const Drawing* NearestCopy(const Key& key) const;
@@ -173,11 +171,11 @@ class PictureCache {
   /// The sizes with their rims of a sorted batch's pictures that are still to go into the atlas, and the one placed.
   std::vector<Vec2i> batch_;
   std::size_t batchNext_ = 0;
-  std::map<Key, std::shared_ptr<CopyJob>> prepared_;
+  std::map<Key, std::shared_ptr<PictureThread::Copy>> prepared_;
   /// What was last asked to be made ahead, until a batch comes, so that it is asked again at another density.
   std::vector<Picture::PreloadRequest> askedAhead_;
-  /// Made when first needed; its tasks hold what they read.
-  std::unique_ptr<Worker> worker_;
+  /// Made when first needed; its copies hold what they read.
+  std::unique_ptr<PictureThread> thread_;
 };
 
 }  // namespace grubbin
