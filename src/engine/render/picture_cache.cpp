@@ -60,7 +60,11 @@ PictureCache::Usage PictureCache::TotalUsage() {
 
 PictureCache::PictureCache(MissingCopies missing) : missing_(missing) { liveCaches.push_back(this); }
 
-PictureCache::~PictureCache() { std::erase(liveCaches, this); }
+PictureCache::~PictureCache() {
+  std::erase(liveCaches, this);
+  // The thread may serve another cache, and would otherwise make these for nobody.
+  DropPrepared(AnyPicture);
+}
 
 void PictureCache::AddUsage(Usage& usage) const {
   const AtlasPages::Usage atlas = atlas_.GetUsage();
@@ -270,7 +274,7 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
 }
 
 bool PictureCache::PrepareCopy(const Key& key, bool forPlay) {
-  if (!thread_) thread_ = std::make_unique<PictureThread>();
+  if (!thread_) thread_ = PictureThread::Shared();
   const Raster raster = RasterOf(key);
   auto copy = thread_->Make(std::get<0>(key), raster.area, raster.pixels, forPlay);
   if (!copy) return false;

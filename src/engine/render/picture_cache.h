@@ -151,8 +151,8 @@ class PictureCache {
   std::map<Key, std::shared_ptr<PictureThread::Copy>> prepared_;
   /// What was last asked to be made ahead, until a batch comes, so that it is asked again at another density.
   std::vector<Picture::PreloadRequest> askedAhead_;
-  /// Made when first needed; its copies hold what they read.
-  std::unique_ptr<PictureThread> thread_;
+  /// Taken when first needed; its copies hold what they read.
+  std::shared_ptr<PictureThread> thread_;
 };
 
 }  // namespace grubbin

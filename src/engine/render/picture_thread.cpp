@@ -2,6 +2,13 @@
 
 namespace grubbin {
 
+std::shared_ptr<PictureThread> PictureThread::Shared() {
+  static std::weak_ptr<PictureThread> shared;
+  std::shared_ptr<PictureThread> thread = shared.lock();
+  if (!thread) shared = thread = std::make_shared<PictureThread>();
+  return thread;
+}
+
 PictureThread::PictureThread() : worker_([this](std::string&) { RestForms(); }) {}
 
 PictureThread::~PictureThread() {

@@ -19,6 +19,10 @@ class PictureThread {
   /// queued copy makes it, and one dropped while it is made is let go when it is done.
   class Copy;
 
+  /// The one of the process, made when first asked for and stopped when the last cache lets go of it: the files'
+  /// parsed forms for this thread are drawn from by no other.
+  static std::shared_ptr<PictureThread> Shared();
+
   PictureThread();
   /// Waits for the copy being made; the others are dropped.
   ~PictureThread();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
@@ -457,6 +458,24 @@ TEST(PictureCache, AnUploadGoesAtTheFrameAfterItsTexture) {
   made.reset();
   cache.BeginFrame(kScreenDensity);
   EXPECT_EQ(PictureCache::TotalUsage().uploads, 0);
+}
+
+// The caches of two views make their copies ahead on one thread, which alone draws from its parsed forms of the
+// files: two would each make and rest the same form.
+TEST(PictureCache, TwoCachesMakeTheirCopiesAheadOnOneThread) {
+  const auto threads = [] {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+  };
+  Parts parts;
+  PictureCache other;
+  other.BeginFrame(kScreenDensity);
+  const auto before = threads();
+  parts.cache.PrepareAhead({{parts.large}, {parts.tall}});
+  other.PrepareAhead({{parts.large}, {parts.tall}});
+  AwaitPreparedCopies(4);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 4);
+  EXPECT_EQ(threads(), before + 1);
 }
 
 // What is wrong with a copy made ahead is reported, also when the copy is dropped before a batch takes it.
