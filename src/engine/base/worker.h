@@ -19,7 +19,7 @@ class Worker {
   /// Sets `problem` to what it found wrong, if anything.
   using Task = std::function<void(std::string& problem)>;
 
-  /// `whenIdle` runs on the thread each time it has run all the tasks there were, and as it stops after running any,
+  /// `whenIdle` runs on the thread each time it has run all the tasks there were, and as it stops if it ran any since,
   /// so that it may let go of what only its tasks use.
   explicit Worker(Task whenIdle = {});
   ~Worker();
