@@ -6,7 +6,8 @@
 
 namespace grubbin {
 
-Worker::Worker() : thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+Worker::Worker(Task whenIdle)
+    : whenIdle_(std::move(whenIdle)), thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 Worker::~Worker() { Stop(); }
 
@@ -40,17 +41,28 @@ void Worker::ReportProblems() {
 }
 
 void Worker::Run(const std::stop_token& stop) {
+  bool ranSinceIdle = false;
+  const auto idle = [&] {
+    if (std::exchange(ranSinceIdle, false) && whenIdle_) RunOne(whenIdle_);
+  };
   for (;;) {
     Task task;
     {
       std::unique_lock lock(mutex_);
+      if (tasks_.empty() && ranSinceIdle) {
+        lock.unlock();
+        idle();
+        continue;
+      }
       wake_.wait(lock, stop, [this] { return !tasks_.empty(); });
-      if (stop.stop_requested()) return;
+      if (stop.stop_requested()) break;
       task = std::move(tasks_.front());
       tasks_.pop_front();
     }
     RunOne(task);
+    ranSinceIdle = true;
   }
+  idle();
 }
 
 void Worker::RunOne(const Task& task) {

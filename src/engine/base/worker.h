@@ -19,7 +19,9 @@ class Worker {
   /// Sets `problem` to what it found wrong, if anything.
   using Task = std::function<void(std::string& problem)>;
 
-  Worker();
+  /// `whenIdle` runs on the thread each time it has run all the tasks there were, and as it stops if it ran any since,
+  /// so that it may let go of what only its tasks use.
+  explicit Worker(Task whenIdle = {});
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -36,6 +38,7 @@ class Worker {
   void Run(const std::stop_token& stop);
   void RunOne(const Task& task);
 
+  const Task whenIdle_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<Task> tasks_;

@@ -7,6 +7,8 @@ namespace grubbin {
 /// A texture on the graphics card. Its context must be current whenever it is used or destroyed.
 class GlTexture {
  public:
+  static constexpr std::size_t kBytesPerTexel = 4;
+
   /// The pixels start undefined.
   GlTexture(int width, int height, TextureFilter filter = TextureFilter::Smooth);
   explicit GlTexture(const Image& image, TextureFilter filter = TextureFilter::Smooth);
@@ -22,6 +24,7 @@ class GlTexture {
   unsigned Id() const { return id_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  std::size_t Bytes() const { return static_cast<std::size_t>(width_) * height_ * kBytesPerTexel; }
 
  private:
   unsigned id_ = 0;

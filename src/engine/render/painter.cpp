@@ -132,7 +132,6 @@ void Painter::PreparePictures(float screenDensity) {
   }
   pictures_.Preload(requests);
   if (newBatch) Picture::RestFiles();
-  // After resting the files, which would otherwise let go of the forms that the thread parses to make these.
   if (const auto ahead = Picture::TakeAheadRequests()) pictures_.PrepareAhead(*ahead);
 }
 

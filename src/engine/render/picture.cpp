@@ -132,7 +132,6 @@ Image Picture::Rasterise(Rect area, int width, int height) const {
 }
 
 Image Picture::RasteriseOnWorker(Rect area, int width, int height, std::string& problem) const {
-  if (hints_.text) throw std::logic_error(Complaint(name_, "text is drawn on the main thread only"));
   return RasteriseOn(SvgFile::Thread::Worker, area, width, height, problem);
 }
 
@@ -145,8 +144,8 @@ Image Picture::RasteriseOn(SvgFile::Thread thread, Rect area, int width, int hei
   return {width, height};
 }
 
-void Picture::RestFile() const {
-  if (file_) file_->Rest();
+void Picture::RestFile(SvgFile::Thread thread) const {
+  if (file_) file_->Rest(thread);
 }
 
 void Picture::RequestPreload(float scale) const {

@@ -19,7 +19,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
  public:
   /// Throws std::runtime_error with the reason when there is no such drawing.
   static std::shared_ptr<const Picture> Find(std::string_view name);
-  /// Frees the parsed form of all SVG files, which is large and quickly made again.
+  /// On the main thread: frees its parsed form of all SVG files, which is large and quickly made again.
   static void RestFiles();
   /// A drawing to be made ready for the scales that it will be shown at.
   struct PreloadRequest {
@@ -58,11 +58,11 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   /// A drawing that cannot be measured or rasterised is reported, and comes out empty.
   Image Rasterise(Rect area, int width, int height) const;
-  /// The same on the worker thread, never for a drawing that holds text: what is wrong is given back in `problem` for
-  /// the main thread to report.
+  /// The same on the picture thread, which never takes a drawing that holds text: what is wrong is given back in
+  /// `problem` for the main thread to report.
   Image RasteriseOnWorker(Rect area, int width, int height, std::string& problem) const;
-  /// Frees the parsed forms of its file; one in use goes when it is done with.
-  void RestFile() const;
+  /// On the thread named: frees that thread's parsed form of its file.
+  void RestFile(SvgFile::Thread thread = SvgFile::Thread::Main) const;
   void RequestPreload(float scale = 1) const;
 
  private:

@@ -1,9 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <set>
 #include <unordered_set>
 
@@ -12,17 +10,6 @@
 namespace grubbin {
 namespace {
 
-// Every page more splits the frame into more draws, and each draw costs a software renderer a copy of its state. So a
-// page is as high as the driver allows, up to this, and only as high as the pictures still to come need. Every driver
-// takes 2048 rows; 8192 hold a chamber's pictures at 1920 x 1080 too. Wider pages would pack worse, because a longer
-// shelf holds pictures of more different heights.
-constexpr int kPageWidth = 2048;
-constexpr int kMostPageRows = 8192;
-// Above what the rest of a scene's pictures take, for those it asks for later.
-constexpr int kRoomForMore = 128;
-// A page made for a single picture, outside a scene's pictures, is as high as it needs in these steps.
-constexpr int kPageStep = 256;
-constexpr int kShelfStep = 16;
 constexpr int kLargestInAtlas = 500;
 
 // Pictures move by fractions of a pixel and turn, and only stay crisp with more texels than the screen has pixels.
@@ -43,15 +30,7 @@ constexpr int kMaxLevel = 3;
 constexpr float kLargestEnlarged = 1536;
 constexpr float kLargestSide = 2560;
 
-constexpr std::size_t kBytesPerTexel = 4;
-
 std::vector<const PictureCache*> liveCaches;
-
-int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
-
-std::size_t BytesOf(const GlTexture& texture) {
-  return static_cast<std::size_t>(texture.Width()) * texture.Height() * kBytesPerTexel;
-}
 
 bool AnyPicture(const Picture&) { return true; }
 
@@ -73,118 +52,36 @@ int LevelFor(float scale, float sidePixels) {
 
 }  // namespace
 
-class PictureCache::CopyJob {
- public:
-  CopyJob(std::shared_ptr<const Picture> picture, Raster raster, bool forPlay)
-      : picture_(std::move(picture)), raster_(raster), forPlay_(forPlay) {}
-
-  /// Wanted by a frame of play, rather than by a coming batch.
-  bool ForPlay() const { return forPlay_; }
-
-  /// On the worker thread, unless it was taken or dropped before it began.
-  void Run(std::string& problem) {
-    {
-      const std::scoped_lock lock(mutex_);
-      if (state_ != State::Queued) return;
-      state_ = State::Running;
-    }
-    std::optional<Image> image;
-    try {
-      image = picture_->RasteriseOnWorker(raster_.area, raster_.pixels.x, raster_.pixels.y, problem);
-    } catch (...) {
-      // Such as running out of memory: the worker reports it, and a batch that wants the copy makes it itself.
-      Finish(std::nullopt);
-      throw;
-    }
-    Finish(std::move(image));
-  }
-
-  /// The copy, waited for while it is being made. None if it had not begun, and then it never will.
-  std::optional<Image> Take() {
-    std::unique_lock lock(mutex_);
-    if (state_ == State::Queued) state_ = State::Dropped;
-    done_.wait(lock, [this] { return state_ != State::Running; });
-    if (state_ != State::Made) return std::nullopt;
-    state_ = State::Dropped;
-    return std::exchange(image_, std::nullopt);
-  }
-
-  /// Never begun, or let go once it is made.
-  void Drop() {
-    std::optional<Image> dropped;
-    const std::scoped_lock lock(mutex_);
-    state_ = State::Dropped;
-    dropped = std::exchange(image_, std::nullopt);
-  }
-
-  bool IsMade() const {
-    const std::scoped_lock lock(mutex_);
-    return state_ == State::Made;
-  }
-
-  /// Of a copy made and not yet taken.
-  std::size_t Bytes() const {
-    const std::scoped_lock lock(mutex_);
-    return image_ ? image_->Pixels().size_bytes() : 0;
-  }
-
- private:
-  enum class State { Queued, Running, Made, Dropped };
-
-  void Finish(std::optional<Image> image) {
-    {
-      const std::scoped_lock lock(mutex_);
-      // One dropped while it was made is let go.
-      if (state_ == State::Running) {
-        state_ = image ? State::Made : State::Dropped;
-        image_ = std::move(image);
-      }
-    }
-    done_.notify_all();
-  }
-
-  const std::shared_ptr<const Picture> picture_;
-  const Raster raster_;
-  const bool forPlay_;
-  mutable std::mutex mutex_;
-  std::condition_variable done_;
-  State state_ = State::Queued;
-  std::optional<Image> image_;
-};
-
 PictureCache::Usage PictureCache::TotalUsage() {
   Usage usage;
   for (const PictureCache* cache : liveCaches) cache->AddUsage(usage);
   return usage;
 }
 
-PictureCache::PictureCache(MissingCopies missing)
-    : mostPageRows_(std::min(GlTexture::LargestSide(), kMostPageRows)), missing_(missing) {
-  liveCaches.push_back(this);
-}
+PictureCache::PictureCache(MissingCopies missing) : missing_(missing) { liveCaches.push_back(this); }
 
 PictureCache::~PictureCache() {
   std::erase(liveCaches, this);
-  if (!worker_) return;
-  worker_->Stop();
-  worker_->ReportProblems();
+  // The thread may serve another cache, and would otherwise make these for nobody.
+  DropPrepared(AnyPicture);
 }
 
 void PictureCache::AddUsage(Usage& usage) const {
-  usage.pages += static_cast<int>(pages_.size());
-  for (const Page& page : pages_) usage.pageBytes += BytesOf(*page.texture);
-  for (const Shelf& shelf : shelves_) usage.filledBytes += std::size_t(shelf.filled) * shelf.height * kBytesPerTexel;
+  const AtlasPages::Usage atlas = atlas_.GetUsage();
+  usage.pages += atlas.pages;
+  usage.pageBytes += atlas.bytes;
+  usage.filledBytes += atlas.filledBytes;
   for (const auto& [key, drawing] : drawings_) {
     if (!drawing.ownTexture) continue;
     ++usage.drawings;
-    usage.drawingBytes += BytesOf(*drawing.ownTexture);
+    usage.drawingBytes += drawing.ownTexture->Bytes();
   }
   for (const auto& [image, texture] : uploads_) {
     ++usage.uploads;
-    usage.uploadBytes += BytesOf(*texture);
+    usage.uploadBytes += texture->Bytes();
   }
-  for (const auto& [key, job] : prepared_) {
-    if (const std::size_t bytes = job->Bytes(); bytes > 0) {
+  for (const auto& [key, copy] : prepared_) {
+    if (const std::size_t bytes = copy->Bytes(); bytes > 0) {
       ++usage.prepared;
       usage.preparedBytes += bytes;
     }
@@ -208,7 +105,7 @@ void PictureCache::BeginFrame(float screenDensity) {
     if (!askedAhead_.empty()) PrepareAhead(std::vector(askedAhead_));
   }
   std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
-  if (worker_) worker_->ReportProblems();
+  if (thread_) thread_->ReportProblems();
 }
 
 std::optional<PictureCache::Placement> PictureCache::Place(const std::shared_ptr<const Picture>& picture, float scale,
@@ -269,19 +166,19 @@ void PictureCache::Preload(const std::vector<Picture::PreloadRequest>& requests)
   }
   // By height, then in the order asked, so that the atlas is laid out the same in every run.
   std::ranges::sort(order, {}, [](const Entry& entry) { return std::pair(entry.height, entry.index); });
-  batch_.clear();
-  for (const Entry& entry : order) batch_.push_back(entry.packed);
-  sortedBatch_ = true;
-  for (batchNext_ = 0; batchNext_ < order.size(); ++batchNext_) {
-    const Entry& entry = order[batchNext_];
+  std::vector<Vec2i> sizes;
+  for (const Entry& entry : order) sizes.push_back(entry.packed);
+  atlas_.BeginBatch(std::move(sizes));
+  for (std::size_t next = 0; next < order.size(); ++next) {
+    atlas_.ReachInBatch(next);
+    const Entry& entry = order[next];
     if (entry.key) {
       PlaceDrawing(*entry.key);
     } else {
       Place(requests[entry.index].picture, 1);
     }
   }
-  sortedBatch_ = false;
-  batch_.clear();
+  atlas_.EndBatch();
 }
 
 std::vector<PictureCache::Key> PictureCache::CopiesAskedBy(const Picture::PreloadRequest& request) const {
@@ -345,22 +242,18 @@ PictureCache::Drawing PictureCache::Rasterise(const Key& key) {
   }
 
   // The repeated rim is what filtering reads at the edge, in place of a neighbour in the atlas.
-  const Image padded = image.Extruded();
-  Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
-  shelf.page->Write(padded, shelf.filled, shelf.y);
-  const Vec2 corner(shelf.filled + 1, shelf.y + 1);
-  shelf.filled += padded.Width();
-  const Vec2 pageSize(shelf.page->Width(), shelf.page->Height());
-  const auto onPage = [&](Vec2 uv) { return (corner + uv * Vec2(pixels)) / pageSize; };
-  const auto opaqueOnPage = opaque ? std::optional(Rect{onPage(opaque->min), onPage(opaque->max)}) : std::nullopt;
-  return {{shelf.page->Id(), area, {onPage(Vec2(0)), onPage(Vec2(1))}, Grid::Free, opaqueOnPage}, nullptr, uniform};
+  const AtlasPages::Spot spot = atlas_.Write(image.Extruded());
+  const auto opaqueOnPage =
+      opaque ? std::optional(Rect{spot.OnPage(opaque->min), spot.OnPage(opaque->max)}) : std::nullopt;
+  return {
+      {spot.texture, area, {spot.OnPage(Vec2(0)), spot.OnPage(Vec2(1))}, Grid::Free, opaqueOnPage}, nullptr, uniform};
 }
 
 Image PictureCache::ImageOf(const Key& key, const Raster& raster) {
   if (const auto found = prepared_.extract(key)) {
     // Waits at most for the one copy that the thread is making.
     if (std::optional<Image> made = found.mapped()->Take()) {
-      worker_->ReportProblems();
+      thread_->ReportProblems();
       return std::move(*made);
     }
   }
@@ -371,39 +264,32 @@ void PictureCache::PrepareAhead(const std::vector<Picture::PreloadRequest>& requ
   DropPrepared(AnyPicture, false);
   askedAhead_ = requests;
   if (requests.empty()) return;
-  std::vector<std::shared_ptr<const Picture>> pictures;
   for (const Picture::PreloadRequest& request : requests) {
-    // A drawing with text is made by the batch, on the main thread.
-    if (!IsDrawing(*request.picture) || request.picture->Hints().text) continue;
-    pictures.push_back(request.picture);
+    if (!IsDrawing(*request.picture)) continue;
     for (const Key& key : CopiesAskedBy(request)) {
       // What there is already stays for a batch that asks for it again.
-      if (drawings_.contains(key) || prepared_.contains(key)) continue;
-      PrepareCopy(key, false);
+      if (!drawings_.contains(key) && !prepared_.contains(key)) PrepareCopy(key, false);
     }
   }
-  // Their parsed forms are large, and the batch will not need them.
-  if (worker_)
-    worker_->Add([pictures = std::move(pictures)](std::string&) {
-      for (const std::shared_ptr<const Picture>& picture : pictures) picture->RestFile();
-    });
 }
 
-void PictureCache::PrepareCopy(const Key& key, bool forPlay) {
-  if (!worker_) worker_ = std::make_unique<Worker>();
-  const auto job = std::make_shared<CopyJob>(std::get<0>(key), RasterOf(key), forPlay);
-  prepared_.emplace(key, job);
-  worker_->Add(forPlay ? Worker::Order::First : Worker::Order::Last,
-               [job](std::string& problem) { job->Run(problem); });
+bool PictureCache::PrepareCopy(const Key& key, bool forPlay) {
+  if (!thread_) thread_ = PictureThread::Shared();
+  const Raster raster = RasterOf(key);
+  auto copy = thread_->Make(std::get<0>(key), raster.area, raster.pixels, forPlay);
+  if (!copy) return false;
+  prepared_.emplace(key, std::move(copy));
+  return true;
 }
 
 std::optional<PictureCache::Placement> PictureCache::StandInWhileMade(const Key& key) {
-  if (missing_ != MissingCopies::MadeAlongside || sortedBatch_ || std::get<0>(key)->Hints().text) return std::nullopt;
+  if (missing_ != MissingCopies::MadeAlongside || atlas_.InBatch()) return std::nullopt;
   const auto prepared = prepared_.find(key);
   if (prepared != prepared_.end() && prepared->second->IsMade()) return std::nullopt;
   const Drawing* nearest = NearestCopy(key);
   if (!nearest) return std::nullopt;
-  if (prepared == prepared_.end()) PrepareCopy(key, true);
+  // One that the thread does not take, as a drawing with text, is made in the frame.
+  if (prepared == prepared_.end() && !PrepareCopy(key, true)) return std::nullopt;
   return nearest->placement;
 }
 
@@ -428,68 +314,6 @@ void PictureCache::DropPrepared(const std::function<bool(const Picture&)>& which
     entry.second->Drop();
     return true;
   });
-}
-
-PictureCache::Shelf* PictureCache::FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width,
-                                                int height) {
-  for (Shelf& shelf : shelves) {
-    const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-    if (snug && shelf.filled + width <= kPageWidth) return &shelf;
-  }
-  // Pictures that come tallest first fill the newest shelf to its end, each a little lower than the one before.
-  if (sorted && !shelves.empty()) {
-    Shelf& shelf = shelves[newest];
-    if (shelf.height >= height && shelf.filled + width <= kPageWidth) return &shelf;
-  }
-  return nullptr;
-}
-
-PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
-  const int shelfHeight = RoundUp(height, kShelfStep);
-  if (Shelf* shelf = FittingShelf(shelves_, newestShelf_, sortedBatch_, width, shelfHeight)) return *shelf;
-  // A low shelf may still fit under the last shelf of an earlier page.
-  auto page = std::ranges::find_if(
-      pages_, [&](const Page& candidate) { return candidate.used + shelfHeight <= candidate.texture->Height(); });
-  if (page == pages_.end()) {
-    pages_.push_back({std::make_unique<GlTexture>(kPageWidth, NewPageHeight(shelfHeight))});
-    page = std::prev(pages_.end());
-  }
-  newestShelf_ = shelves_.size();
-  shelves_.push_back(Shelf{page->texture.get(), page->used, shelfHeight});
-  page->used += shelfHeight;
-  return shelves_.back();
-}
-
-int PictureCache::NewPageHeight(int shelfHeight) const {
-  const int rows =
-      sortedBatch_ ? std::max(RowsForRestOfBatch() + kRoomForMore, shelfHeight) : RoundUp(shelfHeight, kPageStep);
-  return std::min(rows, mostPageRows_);
-}
-
-int PictureCache::RowsForRestOfBatch() const {
-  // The rest laid out as it will be: on the shelves there are, under the pages' last shelves, and on the new page.
-  std::vector<Shelf> shelves = shelves_;
-  std::size_t newest = newestShelf_;
-  std::vector<int> rowsLeft;
-  for (const Page& page : pages_) rowsLeft.push_back(page.texture->Height() - page.used);
-  int rows = 0;
-  for (std::size_t i = batchNext_; i < batch_.size(); ++i) {
-    const Vec2i size = batch_[i];
-    if (size.x == 0) continue;
-    const int shelfHeight = RoundUp(size.y, kShelfStep);
-    Shelf* shelf = FittingShelf(shelves, newest, true, size.x, shelfHeight);
-    if (!shelf) {
-      auto left = std::ranges::find_if(rowsLeft, [&](int rowsOfPage) { return rowsOfPage >= shelfHeight; });
-      if (left != rowsLeft.end())
-        *left -= shelfHeight;
-      else
-        rows += shelfHeight;
-      newest = shelves.size();
-      shelf = &shelves.emplace_back(Shelf{nullptr, 0, shelfHeight});
-    }
-    shelf->filled += size.x;
-  }
-  return rows;
 }
 
 void PictureCache::ReleaseUnused(const std::vector<Picture::PreloadRequest>& next, Atlas atlas) {
@@ -523,16 +347,10 @@ void PictureCache::DropAtlas() {
 }
 
 void PictureCache::DropPages(const std::function<bool(const GlTexture&)>& which) {
-  std::unordered_set<unsigned> dropped;
-  for (const Page& page : pages_) {
-    if (which(*page.texture)) dropped.insert(page.texture->Id());
-  }
+  const std::unordered_set<unsigned> dropped = atlas_.Drop(which);
   std::erase_if(drawings_, [&](const auto& entry) {
     return !entry.second.ownTexture && dropped.contains(entry.second.placement.texture);
   });
-  std::erase_if(shelves_, [&](const Shelf& shelf) { return dropped.contains(shelf.page->Id()); });
-  newestShelf_ = shelves_.empty() ? 0 : shelves_.size() - 1;
-  std::erase_if(pages_, [&](const Page& page) { return dropped.contains(page.texture->Id()); });
 }
 
 }  // namespace grubbin

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "engine/base/scoped_value.h"
-#include "engine/base/worker.h"
+#include "engine/render/atlas_pages.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_thread.h"
 
 namespace grubbin {
 
@@ -84,7 +85,7 @@ class PictureCache {
   /// changes texture.
   void Preload(const std::vector<Picture::PreloadRequest>& requests);
   /// The most rows that a page has; every page is 2048 texels wide.
-  int MostPageRows() const { return mostPageRows_; }
+  int MostPageRows() const { return atlas_.MostPageRows(); }
   enum class Atlas {
     Drop,
     /// Keeps the pages that hold a picture asked for again, for a scene that brings its parts in turn.
@@ -106,26 +107,12 @@ class PictureCache {
     /// Every pixel of one colour.
     bool uniform = false;
   };
-  struct Page {
-    std::unique_ptr<GlTexture> texture;
-    /// The rows that shelves take, from the bottom.
-    int used = 0;
-  };
-  struct Shelf {
-    GlTexture* page;
-    int y;
-    int height;
-    int filled = 0;
-  };
 
   /// Where a drawing's pixels lie in units, and how many there are.
   struct Raster {
     Rect area;
     Vec2i pixels;
   };
-  /// A copy made on the worker thread, which holds what it reads; its state is behind a lock of its own.
-  class CopyJob;
-
   /// A copy of a picture: by level, where each level doubles the density, and by grid.
   using Key = std::tuple<std::shared_ptr<const Picture>, int, Grid>;
 
@@ -138,27 +125,21 @@ class PictureCache {
   Raster RasterOf(const Key& key) const;
   Drawing Rasterise(const Key& key);
   Image ImageOf(const Key& key, const Raster& raster);
-  /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch.
-  void PrepareCopy(const Key& key, bool forPlay);
+  /// Has the thread make the copy, for a later batch or frame to take; one for play before those for a batch. False
+  /// for one that the thread does not take.
+  bool PrepareCopy(const Key& key, bool forPlay);
   /// In play, while a copy that nothing preloaded is being made: the nearest copy of the same picture. None where the
-  /// copy is made already, there is no other, or the drawing holds text.
+  /// copy is made already, there is no other, or the thread does not take it.
   std::optional<Placement> StandInWhileMade(const Key& key);
   /// Of the same picture, the copy nearest in level; none if it has no copy.
   const Drawing* NearestCopy(const Key& key) const;
   /// Those of play stay if `alsoForPlay` is false.
   void DropPrepared(const std::function<bool(const Picture&)>& which, bool alsoForPlay = true);
-  Shelf& ShelfFor(int width, int height);
-  /// A shelf with room for a picture, of a height rounded to shelves' steps, or none.
-  static Shelf* FittingShelf(std::vector<Shelf>& shelves, std::size_t newest, bool sorted, int width, int height);
-  int NewPageHeight(int shelfHeight) const;
-  /// The rows that the rest of a sorted batch takes on a new page.
-  int RowsForRestOfBatch() const;
   void DropAtlas();
   void DropPages(const std::function<bool(const GlTexture&)>& which);
   std::unordered_set<unsigned> PagesHolding(const std::unordered_set<const Picture*>& pictures) const;
   void AddUsage(Usage& usage) const;
 
-  const int mostPageRows_;
   MissingCopies missing_;
   float density_ = 0;
   /// The screen's own, taken whenever `density_` changes.
@@ -166,18 +147,12 @@ class PictureCache {
   std::map<Key, Drawing> drawings_;
   /// By their images, which the weak pointers name even once they are gone.
   std::map<std::weak_ptr<const Image>, std::unique_ptr<GlTexture>, std::owner_less<>> uploads_;
-  std::vector<Page> pages_;
-  std::vector<Shelf> shelves_;
-  std::size_t newestShelf_ = 0;
-  bool sortedBatch_ = false;
-  /// The sizes with their rims of a sorted batch's pictures that are still to go into the atlas, and the one placed.
-  std::vector<Vec2i> batch_;
-  std::size_t batchNext_ = 0;
-  std::map<Key, std::shared_ptr<CopyJob>> prepared_;
+  AtlasPages atlas_;
+  std::map<Key, std::shared_ptr<PictureThread::Copy>> prepared_;
   /// What was last asked to be made ahead, until a batch comes, so that it is asked again at another density.
   std::vector<Picture::PreloadRequest> askedAhead_;
-  /// Made when first needed; its tasks hold what they read.
-  std::unique_ptr<Worker> worker_;
+  /// Taken when first needed; its copies hold what they read.
+  std::shared_ptr<PictureThread> thread_;
 };
 
 }  // namespace grubbin

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <map>
-#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 #include <unordered_set>
@@ -154,14 +152,6 @@ class Fragment {
 
 using Handle = std::unique_ptr<RsvgHandle, Freed<g_object_unref>>;
 
-// The parsed drawing of one thread. A handle is moved by a stylesheet for each rasterisation, so only one may use it at
-// a time; a rest asked for while it is in use is done by the user as it lets go.
-struct Reader {
-  std::mutex lock;
-  Handle handle;
-  std::atomic<bool> restAsked = false;
-};
-
 }  // namespace
 
 struct SvgFile::Document {
@@ -170,7 +160,9 @@ struct SvgFile::Document {
   /// Their rules apply to the whole drawing.
   std::vector<pugi::xml_node> styleSheets;
   std::optional<Rect> viewBox;
-  std::array<Reader, 2> readers;
+  /// A parsed form for each thread, which only that thread touches. A handle is moved by a stylesheet for each
+  /// rasterisation, so two threads could never share one.
+  std::array<Handle, 2> handles;
 
   void Load(const std::filesystem::path& file, const Document* palette, int depth) {
     if (const pugi::xml_parse_result result = xml.load_file(file.c_str()); !result) {
@@ -276,17 +268,7 @@ struct SvgFile::Document {
   // viewport with the drawing.
   template <class Draw>
   auto WithHandleMovedBy(Thread thread, Vec2 scale, Vec2 shift, const Draw& draw) {
-    Reader& reader = readers[static_cast<std::size_t>(thread)];
-    struct Release {
-      Reader& reader;
-      ~Release() {
-        reader.lock.unlock();
-        if (reader.restAsked) RestSoon(reader);
-      }
-    };
-    reader.lock.lock();
-    const Release release{reader};
-    RsvgHandle* handle = HandleOf(reader);
+    RsvgHandle* handle = HandleOf(thread);
     const std::string style =
         fmt::format("#{} {{transform: matrix({}, 0, 0, {}, {}, {})}}", kCanvasId, scale.x, scale.y, shift.x, shift.y);
     GError* error = nullptr;
@@ -296,25 +278,17 @@ struct SvgFile::Document {
     return draw(handle);
   }
 
-  RsvgHandle* HandleOf(Reader& reader) const {
-    if (!reader.handle) {
+  RsvgHandle* HandleOf(Thread thread) {
+    Handle& handle = handles[static_cast<std::size_t>(thread)];
+    if (!handle) {
       std::ostringstream stream;
       xml.save(stream, "", pugi::format_raw);
       const std::string text = std::move(stream).str();
       GError* error = nullptr;
-      reader.handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-      Check(reader.handle != nullptr, error);
+      handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+      Check(handle != nullptr, error);
     }
-    return reader.handle.get();
-  }
-
-  // Never waits: a reader in use lets its handle go as it is done with it. The handle is freed outside the lock.
-  static void RestSoon(Reader& reader) {
-    reader.restAsked = true;
-    if (!reader.lock.try_lock()) return;
-    Handle rested;
-    if (reader.restAsked.exchange(false)) rested = std::move(reader.handle);
-    reader.lock.unlock();
+    return handle.get();
   }
 };
 
@@ -372,8 +346,6 @@ Image SvgFile::Rasterise(const std::string& id, Rect area, int width, int height
   return image;
 }
 
-void SvgFile::Rest() const {
-  for (Reader& reader : document_->readers) Document::RestSoon(reader);
-}
+void SvgFile::Rest(Thread thread) const { document_->handles[static_cast<std::size_t>(thread)].reset(); }
 
 }  // namespace grubbin

@@ -11,8 +11,8 @@
 namespace grubbin {
 
 /// One SVG document. Lengths that it gives and takes are in world units with y up. The id "" means the whole file.
-/// Once made, it is measured on the main thread and rasterised on either, each with a parsed form of its own, so that
-/// neither waits for the other; it may be rested from either without waiting.
+/// Once made, it is measured on the main thread and rasterised on either. Each thread draws from a parsed form of its
+/// own, which only that thread makes and rests, so that neither ever waits for the other.
 class SvgFile {
  public:
   enum class Thread { Main, Worker };
@@ -40,10 +40,11 @@ class SvgFile {
   Hints HintsOf(const std::string& id) const;
   /// The extent of what the element paints; none when it paints nothing.
   std::optional<Rect> InkOf(const std::string& id) const;
+  /// On the thread named.
   Image Rasterise(const std::string& id, Rect area, int width, int height, Thread thread = Thread::Main) const;
 
-  /// Frees the parsed drawings, which are made again when needed; one in use goes when it is done with.
-  void Rest() const;
+  /// On the thread named: frees its parsed form of the drawing, which is made again when next needed.
+  void Rest(Thread thread = Thread::Main) const;
 
  private:
   struct Document;

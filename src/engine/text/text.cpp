@@ -102,14 +102,22 @@ struct Text::Block {
 
 // The letters of a block as a picture.
 struct Text::Raster {
-  Raster(const TextLayout& layout, const TextLayout::Paint& wantedPaint, float wantedPixelsPerEm)
-      : paint(wantedPaint), pixelsPerEm(wantedPixelsPerEm), area(layout.InkArea(paint.outline)) {
+  Raster(const TextLayout& layout, const TextLayout::Paint& wantedPaint, float wantedPixelsPerEm, float sinkDensity)
+      : paint(wantedPaint), pixelsPerEm(wantedPixelsPerEm), density(sinkDensity), area(layout.InkArea(paint.outline)) {
     const Vec2i pixels(glm::clamp(glm::ceil(area.Size() * pixelsPerEm), 1.0f, kLargestTextureSide));
     sprite = Sprite(Texture(layout.Rasterise(paint, area, pixels.x, pixels.y)));
   }
 
+  // A larger node keeps the finer picture once it shrinks back, as a pulse does, so that it is not made anew at every
+  // pulse. Another screen is another matter: there a picture made for a larger one shows softer, thicker outlines.
+  bool Serves(const TextLayout::Paint& wantedPaint, float wantedPixelsPerEm, float sinkDensity) const {
+    return paint == wantedPaint && pixelsPerEm >= wantedPixelsPerEm && density == sinkDensity;
+  }
+
   TextLayout::Paint paint;
   float pixelsPerEm;
+  /// The sink's, which follows the screen.
+  float density;
   Rect area;
   Sprite sprite;
 };
@@ -184,8 +192,8 @@ void Text::Emit(QuadSink& sink) const {
   const Affine& nodeToWorld = GetNode().WorldTransform();
   const TextLayout::Paint paint{color.WithAlpha(1), outline, outlineColor, visibleBytes};
   const float pixelsPerEm = sink.Density() * Magnification(nodeToWorld) * block.em;
-  if (!raster_ || raster_->paint != paint || raster_->pixelsPerEm < pixelsPerEm) {
-    raster_ = std::make_unique<Raster>(*block.layout, paint, pixelsPerEm);
+  if (!raster_ || !raster_->Serves(paint, pixelsPerEm, sink.Density())) {
+    raster_ = std::make_unique<Raster>(*block.layout, paint, pixelsPerEm, sink.Density());
   }
 
   const Rect bounds = LocalBounds();

@@ -75,6 +75,35 @@ TEST(Worker, RunsTasksInTheirOrderOnAThreadOfItsOwn) {
   EXPECT_NE(ranOn[0], std::this_thread::get_id());
 }
 
+// Once it has run every task there was, the thread runs its idle task, and runs it again only after more tasks.
+TEST(Worker, RunsItsIdleTaskOnItsThreadEachTimeItRunsOutOfTasks) {
+  std::vector<std::string> log;
+  std::thread::id idleOn;
+  std::promise<void> firstIdle;
+  Worker worker([&](std::string&) {
+    if (log.empty() || log.back() != "idle") idleOn = std::this_thread::get_id();
+    log.emplace_back("idle");
+    if (log.size() == 3) firstIdle.set_value();
+  });
+  std::promise<void> added;
+  worker.Add([held = added.get_future().share(), &log](std::string&) {
+    held.wait();
+    log.emplace_back("1");
+  });
+  worker.Add([&log](std::string&) { log.emplace_back("2"); });
+  added.set_value();
+  ASSERT_EQ(firstIdle.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  std::promise<void> third;
+  worker.Add([&](std::string&) {
+    log.emplace_back("3");
+    third.set_value();
+  });
+  third.get_future().wait();
+  worker.Stop();
+  EXPECT_THAT(log, ElementsAre("1", "2", "idle", "3", "idle"));
+  EXPECT_NE(idleOn, std::this_thread::get_id());
+}
+
 // What a task finds wrong, or throws, is reported on the main thread, and the tasks after it still run.
 TEST(Worker, ReportsWhatItsTasksFindWrongOrThrowOnTheMainThread) {
   Worker worker;

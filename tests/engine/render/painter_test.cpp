@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
+#include "engine/text/text.h"
 #include "support/test_engine.h"
 
 namespace grubbin {
@@ -198,6 +199,26 @@ TEST_F(Painting, ARunTimeTextureStandsUprightAndCanBeReplaced) {
     EXPECT_TRUE(Shows({-0.1f, 0.1f}, color));
     EXPECT_TRUE(Shows({-0.1f, -0.1f}, kBlack));
   }
+}
+
+// A label drawn on a larger screen first is drawn on a smaller one as one drawn there from the start, rather than from
+// its larger picture, which shows softer, thicker outlines.
+TEST_F(Painting, ALabelOnAScreenMadeSmallerIsDrawnAsOneThatStartedThere) {
+  const auto label = [] {
+    const auto text = Node::Create("Label")->AddComponent<Text>();
+    text->text = "Grubbin 42";
+    text->size = 1.5f;
+    text->outline = 0.1f;
+    return text;
+  };
+  auto shrunk = label();
+  view_.Photograph(1920, 1080);
+  const Image afterShrink = Frame();
+  shrunk->GetNode().Destroy();
+  engine_.Step();
+  label();
+  const Image started = Frame();
+  EXPECT_TRUE(std::ranges::equal(afterShrink.Pixels(), started.Pixels()));
 }
 
 TEST_F(Painting, TilesMeetWithNoSeamAndNoBleeding) {

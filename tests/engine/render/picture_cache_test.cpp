@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
@@ -372,7 +373,8 @@ TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
   constexpr const char* kLettering =
       R"(<pattern id="lettering" width="80" height="40" patternUnits="userSpaceOnUse"><text y="30">Hi</text></pattern>)";
   Cached cached{{{"Art/signs.svg", fmt::format(R"svg(<svg>{}
-    <g id="plain"><rect width="80" height="40" fill="#f00"/><rect width="9" height="9"/></g>
+    <g id="plain"><rect width="60" height="30" fill="#f00"/><rect width="9" height="9"/></g>
+    <g id="alsoPlain"><rect width="50" height="50" fill="#00f"/><rect width="9" height="9"/></g>
     <g id="label"><rect width="80" height="40" fill="#0f0"/><text y="30" font-size="20">Hi</text></g>
     <g id="quoting"><use href="#label"/></g>
     <g fill="url(#lettering)"><g id="inheriting"><rect width="80" height="40"/></g></g>
@@ -398,14 +400,15 @@ TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
     EXPECT_EQ(Picture::Find(name)->Hints().text, text) << name;
   }
   const auto plain = Picture::Find("signs#plain");
+  const auto alsoPlain = Picture::Find("signs#alsoPlain");
   const auto label = Picture::Find("signs#label");
   const auto quoting = Picture::Find("signs#quoting");
 
-  // The plain one last: the thread makes them in order, so the others would be made by the time it is.
-  const std::vector<Picture::PreloadRequest> batch{{label}, {quoting}, {plain}};
+  // The plain ones last: the thread makes them in order, so had it taken the others, it would have made them first.
+  const std::vector<Picture::PreloadRequest> batch{{label}, {quoting}, {plain}, {alsoPlain}};
   cache.PrepareAhead(batch);
-  AwaitPreparedCopies(1);
-  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1);
+  AwaitPreparedCopies(2);
+  EXPECT_EQ(PictureCache::TotalUsage().preparedBytes, (62 * 32 + 52 * 52) * kBytesPerTexel);
   cache.Preload(batch);
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 
@@ -416,26 +419,63 @@ TEST(PictureCache, ADrawingWithTextIsMadeOnTheMainThreadOnly) {
   EXPECT_EQ(PictureCache::TotalUsage().prepared, 0);
 }
 
-// Each thread draws from a parsed file of its own, so measuring and resting the file in a frame never waits for a copy
-// that the other thread is making from it.
+// Each thread draws from a parsed form of the file of its own, so measuring and resting the file in a frame never wait
+// for a copy that the thread is making from it.
 TEST(PictureCache, MeasuringAndRestingAFileNeverWaitForTheCopyThatTheThreadMakesFromIt) {
   Cached cached{{{"Art/slow.svg", R"svg(<svg>
     <filter id="blur" x="0" y="0" width="1" height="1"><feGaussianBlur stdDeviation="60"/></filter>
     <g id="slow" data-frame="0 0 2500 2500" filter="url(#blur)"><rect width="2500" height="2500" fill="#f00"/></g>
+    <g id="slower" data-frame="0 0 2500 2500" filter="url(#blur)"><rect width="2500" height="2500" fill="#0f0"/></g>
     <g id="quick"><rect width="50" height="50" fill="#00f"/></g>
   </svg>)svg"}}};
   PictureCache& cache = cached.cache;
-  const auto slow = Picture::Find("slow#slow");
   const auto quick = Picture::Find("slow#quick");
-  cache.PrepareAhead({{slow}});
-  // Time for the thread to begin.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_EQ(PictureCache::TotalUsage().prepared, 0) << "made too soon to tell";
+  cache.PrepareAhead({{Picture::Find("slow#slow")}, {Picture::Find("slow#slower")}});
+  // Once the first is made, the thread goes on to the second, which takes five times as long as these waits and more.
+  constexpr auto kWhile = std::chrono::milliseconds(50);
+  AwaitPreparedCopies(1);
+  std::this_thread::sleep_for(kWhile);
+  ASSERT_EQ(PictureCache::TotalUsage().prepared, 1);
   EXPECT_GT(quick->Bounds().Size().x, 0);
   quick->RestFile();
-  EXPECT_EQ(PictureCache::TotalUsage().prepared, 0) << "the main thread waited for the copy";
-  AwaitPreparedCopies(1);
-  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1);
+  // Had they waited for the second, it would be counted by now.
+  std::this_thread::sleep_for(kWhile);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 1) << "the main thread waited for the copy";
+  AwaitPreparedCopies(2);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 2);
+}
+
+// A texture made at run time, as a label's letters are, is uploaded once, and let go at the first frame after its
+// last handle goes, so that labels that change leave nothing behind on the graphics card.
+TEST(PictureCache, AnUploadGoesAtTheFrameAfterItsTexture) {
+  Cached cached{LargeAndSmall()};
+  PictureCache& cache = cached.cache;
+  auto made = std::make_shared<const Picture>(Texture(Image(4, 4)), Rect{Vec2(0), Vec2(1)});
+  const unsigned texture = cache.Place(made, 1)->texture;
+  EXPECT_EQ(cache.Place(made, 2)->texture, texture);
+  cache.BeginFrame(kScreenDensity);
+  EXPECT_EQ(PictureCache::TotalUsage().uploads, 1);
+  made.reset();
+  cache.BeginFrame(kScreenDensity);
+  EXPECT_EQ(PictureCache::TotalUsage().uploads, 0);
+}
+
+// The caches of two views make their copies ahead on one thread, which alone draws from its parsed forms of the
+// files: two would each make and rest the same form.
+TEST(PictureCache, TwoCachesMakeTheirCopiesAheadOnOneThread) {
+  const auto threads = [] {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+  };
+  Parts parts;
+  PictureCache other;
+  other.BeginFrame(kScreenDensity);
+  const auto before = threads();
+  parts.cache.PrepareAhead({{parts.large}, {parts.tall}});
+  other.PrepareAhead({{parts.large}, {parts.tall}});
+  AwaitPreparedCopies(4);
+  EXPECT_EQ(PictureCache::TotalUsage().prepared, 4);
+  EXPECT_EQ(threads(), before + 1);
 }
 
 // What is wrong with a copy made ahead is reported, also when the copy is dropped before a batch takes it.
