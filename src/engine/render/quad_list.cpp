@@ -25,8 +25,8 @@ float FillLineOf(const Renderer& renderer) {
 class CoveredCells {
  public:
   /// Whether every cell that the box touches, in the view's coordinates from -1 to 1, is covered.
-  bool Hide(Vec2 min, Vec2 max) const {
-    const auto [first, last] = CellsTouched(min, max);
+  bool Hide(Rect box) const {
+    const auto [first, last] = CellsTouched(box.min, box.max);
     for (int row = first.y; row <= last.y; ++row) {
       for (int column = first.x; column <= last.x; ++column) {
         if (!covered_[row * kColumns + column]) return false;
@@ -84,6 +84,12 @@ class CoveredCells {
   std::vector<bool> covered_ = std::vector<bool>(kColumns * kRows, false);
 };
 
+Rect BoundsOf(std::span<const QuadList::Vertex> corners) {
+  Rect bounds{corners.front().position, corners.front().position};
+  for (const QuadList::Vertex& corner : corners) bounds = bounds.Union({corner.position, corner.position});
+  return bounds;
+}
+
 }  // namespace
 
 void QuadList::Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit) {
@@ -92,6 +98,9 @@ void QuadList::Begin(Rect view, float zoom, bool lit, std::optional<float> pixel
   lit_ = lit;
   pixelsPerUnit_ = pixelsPerUnit;
   vertices_.clear();
+  states_.clear();
+  stateOfQuad_.clear();
+  coverOfQuad_.clear();
   runs_.clear();
   covers_.clear();
   coverRuns_.clear();
@@ -109,54 +118,36 @@ void QuadList::Append(const Renderer& renderer) {
 
 void QuadList::DropHidden() {
   const std::size_t quadCount = vertices_.size() / 4;
-  std::vector<const State*> stateOf(quadCount);
-  for (const Run& run : runs_) std::fill_n(stateOf.begin() + run.firstQuad, run.quadCount, &run.state);
-  std::vector<int> coverOf(quadCount, -1);
-  for (std::size_t cover = 0; cover < covers_.size() / 4; ++cover)
-    coverOf[static_cast<std::size_t>(covers_[cover * 4].quad)] = static_cast<int>(cover);
-
   // From the front: what a quad's cover hides lies behind it.
   CoveredCells covered;
   std::vector<bool> kept(quadCount, false);
   for (std::size_t quad = quadCount; quad-- > 0;) {
-    const auto corners = std::span(vertices_).subspan(quad * 4, 4);
-    Vec2 min = corners[0].position;
-    Vec2 max = min;
-    for (const Vertex& corner : corners) {
-      min = glm::min(min, corner.position);
-      max = glm::max(max, corner.position);
-    }
-    if (covered.Hide(min, max)) continue;
+    if (covered.Hide(BoundsOf(std::span(vertices_).subspan(quad * 4, 4)))) continue;
     kept[quad] = true;
     // A clipped cover hides only within its clip.
-    if (coverOf[quad] < 0 || stateOf[quad]->clip) continue;
-    const Cover* cover = &covers_[static_cast<std::size_t>(coverOf[quad]) * 4];
+    if (coverOfQuad_[quad] < 0 || states_[stateOfQuad_[quad]].clip) continue;
+    const Cover* cover = &covers_[static_cast<std::size_t>(coverOfQuad_[quad])];
     covered.Cover(cover[0].position, cover[1].position, cover[2].position);
   }
 
   std::vector<Vertex> vertices;
-  std::vector<Run> runs;
   std::vector<Cover> covers;
-  std::vector<CoverRun> coverRuns;
   for (std::size_t quad = 0; quad < quadCount; ++quad) {
     if (!kept[quad]) continue;
-    const State& state = *stateOf[quad];
+    const State& state = states_[stateOfQuad_[quad]];
     const int index = static_cast<int>(vertices.size() / 4);
-    if (runs.empty() || runs.back().state != state) runs.push_back({state, index});
-    ++runs.back().quadCount;
+    if (runs_.empty() || runs_.back().state != state) runs_.push_back({state, index});
+    ++runs_.back().quadCount;
     vertices.insert(vertices.end(), vertices_.begin() + quad * 4, vertices_.begin() + quad * 4 + 4);
-    if (coverOf[quad] < 0) continue;
+    if (coverOfQuad_[quad] < 0) continue;
     const int coverIndex = static_cast<int>(covers.size() / 4);
-    if (coverRuns.empty() || coverRuns.back().clip != state.clip) coverRuns.push_back({state.clip, coverIndex});
-    ++coverRuns.back().coverCount;
-    for (int corner = 0; corner < 4; ++corner) {
-      covers.push_back({covers_[coverOf[quad] * 4 + corner].position, static_cast<float>(index)});
-    }
+    if (coverRuns_.empty() || coverRuns_.back().clip != state.clip) coverRuns_.push_back({state.clip, coverIndex});
+    ++coverRuns_.back().coverCount;
+    for (int corner = 0; corner < 4; ++corner)
+      covers.push_back({covers_[coverOfQuad_[quad] + corner].position, static_cast<float>(index)});
   }
   vertices_ = std::move(vertices);
-  runs_ = std::move(runs);
   covers_ = std::move(covers);
-  coverRuns_ = std::move(coverRuns);
 }
 
 void QuadList::Add(const Sprite& sprite, const Affine& toWorld, Color tint) {
@@ -188,8 +179,9 @@ Vec2 QuadList::Snapped(Vec2 point, PictureCache::Grid grid) const {
 
 void QuadList::AddQuad(const PictureCache::Placement& placed, Rect uv, Rect target, const Affine& toWorld, Color tint) {
   state_.texture = placed.texture;
-  if (runs_.empty() || runs_.back().state != state_) runs_.push_back({state_, static_cast<int>(vertices_.size() / 4)});
-  ++runs_.back().quadCount;
+  if (states_.empty() || states_.back() != state_) states_.push_back(state_);
+  stateOfQuad_.push_back(static_cast<int>(states_.size()) - 1);
+  coverOfQuad_.push_back(-1);
 
   Image::Pixel color = Premultiplied(renderer_->Tint() * tint);
   // Premultiplied colour without alpha hides nothing of what is behind it.
@@ -220,9 +212,7 @@ void QuadList::AddCover(const PictureCache::Placement& placed, Rect uv, Image::P
     return glm::mix(glm::mix(v[first].position, v[first + 1].position, share.x),
                     glm::mix(v[first + 2].position, v[first + 3].position, share.x), share.y);
   };
-  const CoverRun run{state_.clip, static_cast<int>(covers_.size() / 4)};
-  if (coverRuns_.empty() || coverRuns_.back().clip != run.clip) coverRuns_.push_back(run);
-  ++coverRuns_.back().coverCount;
+  coverOfQuad_.back() = static_cast<int>(covers_.size());
   const auto quad = static_cast<float>(first / 4);
   for (const Vec2 share : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to}) covers_.push_back({at(share), quad});
 }

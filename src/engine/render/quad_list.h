@@ -61,8 +61,8 @@ class QuadList final : public QuadSink {
   /// on whole pixels of a view that starts at a pixel's corner, and are rasterised at the screen's own density.
   void Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit = std::nullopt);
   void Append(const Renderer& renderer);
-  /// Once all are appended: leaves out every quad that the covers of quads in front of it hide wholly, which the
-  /// depth test would have dropped pixel by pixel.
+  /// Once all are appended, cuts the quads into runs, leaving out every quad that the covers of quads in front of it
+  /// hide wholly, which the depth test would have dropped pixel by pixel.
   void DropHidden();
 
   /// Four to a quad: bottom left, bottom right, top left, top right.
@@ -95,6 +95,11 @@ class QuadList final : public QuadSink {
   float fillLine_ = 0;
 
   std::vector<Vertex> vertices_;
+  /// As appended, for each quad: its state, and where its cover's corners start among `covers_`, if it has one.
+  std::vector<State> states_;
+  std::vector<int> stateOfQuad_;
+  std::vector<int> coverOfQuad_;
+
   std::vector<Run> runs_;
   std::vector<Cover> covers_;
   std::vector<CoverRun> coverRuns_;
