@@ -64,6 +64,25 @@ std::vector<Placed> LayoutAfterTurningWide(const Moment& moment, Vec2i start) {
   return Layout();
 }
 
+struct Screenful {
+  std::string name;
+  std::function<void()> open;
+  std::function<void()> close;
+};
+
+// A screen shown and closed in play, turned wide while it is away, and shown again.
+std::vector<Placed> LayoutOfReopened(const Screenful& screen, Vec2i start) {
+  Playtest game({.chamber = "arena", .screen = start});
+  for (const auto& step : {screen.open, screen.close}) {
+    step();
+    game.Run(1s);
+  }
+  Playtest::ResizeScreen(kWide);
+  screen.open();
+  game.Run(1s);
+  return Layout();
+}
+
 void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Placed>& started) {
   ASSERT_EQ(resized.size(), started.size());
   int differences = 0;
@@ -164,6 +183,28 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
     const std::vector<Placed> resized = LayoutAfterTurningWide(moment, kSquarish);
     const std::vector<Placed> started = LayoutAfterTurningWide(moment, kWide);
     ExpectSameLayout(resized, started);
+  }
+}
+
+// What was laid out and then hidden while the window changed shape comes back in the new shape.
+TEST(ScreenShape, AScreenReopenedAfterTheWindowTurnedWideShowsWhatAGameStartedWideShows) {
+  const std::vector<Screenful> screens{
+      {"the inventory", [] { InventoryScreen::Instance()->ShowInventory(false); },
+       [] { InventoryScreen::Instance()->HideInventory(false); }},
+      {"the upgrades", [] { UpgradeShopScreen::Instance()->ShowUpgradeScreen(); },
+       [] { UpgradeShopScreen::Instance()->HideUpgradeScreen(); }},
+      {"a shop", [] { ItemShopScreen::Instance()->ShowItemShopScreen(); },
+       [] { ItemShopScreen::Instance()->HideItemShopScreen(); }},
+      {"the question of leaving play",
+       [] {
+         IngamePopup::Instance()->Show("menu_popupreturntomenu_text", "menu_popupdeleteslot_accept",
+                                       "menu_popupdeleteslot_cancel");
+       },
+       [] { IngamePopup::Instance()->Hide(false); }},
+  };
+  for (const Screenful& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    ExpectSameLayout(LayoutOfReopened(screen, kSquarish), LayoutOfReopened(screen, kWide));
   }
 }
 
