@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/base/math.h"
 #include "engine/host/build_info.h"
 #include "engine/services/sqlite_store.h"
 #include "support/files.h"
@@ -113,6 +114,19 @@ class VirtualDisplay {
 
   /// As a player who closes the window would.
   void Close(const std::string& window) const { Output(fmt::format("xkill -display {} -id {}", name_, window)); }
+  /// As a player who drags its edge would, through the display and not the program.
+  void Resize(const std::string& window, Vec2i size) const {
+    Output(fmt::format("DISPLAY={} xdotool windowsize {} {} {}", name_, window, size.x, size.y));
+  }
+
+  /// The id of the window of that title once it is open, or "" if it does not open within `limit`.
+  std::string AwaitWindowOf(const std::string& title, std::chrono::seconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string window;
+    while ((window = WindowOf(title)).empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return window;
+  }
 
  private:
   static std::string Output(const std::string& command) {
@@ -189,6 +203,29 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
 
 // Under the sanitizers this also shows that a windowed run leaks nothing of its own, and that what the libraries keep
 // is told apart.
+// Width and height from a PNG's header.
+Vec2i SizeOfPng(const std::string& png) {
+  constexpr std::size_t kWidthAt = 16;
+  const auto word = [&png](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4 && i < png.size(); ++i) value = value << 8 | static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  return {word(kWidthAt), word(kWidthAt + 4)};
+}
+
+TEST_F(Program, AWindowResizedAsAWindowManagerDoesIsDrawnAtItsNewSize) {
+  const VirtualDisplay display;
+  const std::filesystem::path shot = home.Path() / "last.png";
+  Run run = Start(fmt::format("--dev --scene menu --size 800x600 --frames 300 --screenshot {}", shot.string()),
+                  {.display = display.Name()});
+  const std::string window = display.AwaitWindowOf("Grubbin", std::chrono::seconds(60));
+  ASSERT_NE(window, "");
+  display.Resize(window, {1280, 720});
+  EXPECT_EQ(run.Finish(), 0) << run.output;
+  EXPECT_EQ(SizeOfPng(FileText("last.png")), Vec2i(1280, 720));
+}
+
 TEST_F(Program, AWindowedRunEndsCleanly) {
   const VirtualDisplay display;
   Run run = Start("--dev --chamber chamber_town --frames 120", {.display = display.Name()});
