@@ -1,3 +1,4 @@
+#include "core/animation_framework.h"
 #include "core/message_text_infos_manager.h"
 #include "economy/coin_shop_screen.h"
 #include "economy/inventory_screen.h"
@@ -6,6 +7,7 @@
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/skeleton/skeleton.h"
 #include "front_end/menu_button.h"
 #include "front_end/titlescreen.h"
 #include "hero/player.h"
@@ -206,6 +208,19 @@ TEST(ScreenShape, AScreenReopenedAfterTheWindowTurnedWideShowsWhatAGameStartedWi
     SCOPED_TRACE(screen.name);
     ExpectSameLayout(LayoutOfReopened(screen, kSquarish), LayoutOfReopened(screen, kWide));
   }
+}
+
+// Where the title's first cloud stands a second after the window takes the wide shape, three seconds in.
+Vec2 CloudAfterTurningWide(Vec2i start) {
+  Playtest game({.scene = "menu", .screen = start});
+  game.Run(3s);
+  Playtest::ResizeScreen(kWide);
+  game.Run(1s);
+  return *Titlescreen::Instance()->animationFramework->GetNode().GetComponent<Skeleton>()->BonePosition("cloud1");
+}
+
+TEST(ScreenShape, TheTitlesCloudsRunOnAcrossAResize) {
+  EXPECT_LT(Distance(CloudAfterTurningWide(kSquarish), CloudAfterTurningWide(kWide)), kTolerance);
 }
 
 }  // namespace
