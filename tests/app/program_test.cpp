@@ -119,15 +119,6 @@ class VirtualDisplay {
     Output(fmt::format("DISPLAY={} xdotool windowsize {} {} {}", name_, window, size.x, size.y));
   }
 
-  /// The id of the window of that title once it is open, or "" if it does not open within `limit`.
-  std::string AwaitWindowOf(const std::string& title, std::chrono::seconds limit) const {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    std::string window;
-    while ((window = WindowOf(title)).empty() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return window;
-  }
-
  private:
   static std::string Output(const std::string& command) {
     std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -201,8 +192,6 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
   EXPECT_THAT(windowed.output, HasSubstr("file/saves"));
 }
 
-// Under the sanitizers this also shows that a windowed run leaks nothing of its own, and that what the libraries keep
-// is told apart.
 // Width and height from a PNG's header.
 Vec2i SizeOfPng(const std::string& png) {
   constexpr std::size_t kWidthAt = 16;
@@ -219,13 +208,15 @@ TEST_F(Program, AWindowResizedAsAWindowManagerDoesIsDrawnAtItsNewSize) {
   const std::filesystem::path shot = home.Path() / "last.png";
   Run run = Start(fmt::format("--dev --scene menu --size 800x600 --frames 300 --screenshot {}", shot.string()),
                   {.display = display.Name()});
-  const std::string window = display.AwaitWindowOf("Grubbin", std::chrono::seconds(60));
+  const std::string window = display.AwaitWindow("Grubbin");
   ASSERT_NE(window, "");
   display.Resize(window, {1280, 720});
   EXPECT_EQ(run.Finish(), 0) << run.output;
   EXPECT_EQ(SizeOfPng(FileText("last.png")), Vec2i(1280, 720));
 }
 
+// Under the sanitizers this also shows that a windowed run leaks nothing of its own, and that what the libraries keep
+// is told apart.
 TEST_F(Program, AWindowedRunEndsCleanly) {
   const VirtualDisplay display;
   Run run = Start("--dev --chamber chamber_town --frames 120", {.display = display.Name()});
