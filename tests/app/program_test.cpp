@@ -192,15 +192,15 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
   EXPECT_THAT(windowed.output, HasSubstr("file/saves"));
 }
 
-// Width and height from a PNG's header.
-Vec2i SizeOfPng(const std::string& png) {
+// Width and height from a PNG's header, as the option that sets a window's size writes them.
+std::string SizeOfPng(const std::string& png) {
   constexpr std::size_t kWidthAt = 16;
   const auto word = [&png](std::size_t at) {
     int value = 0;
     for (std::size_t i = at; i < at + 4 && i < png.size(); ++i) value = value << 8 | static_cast<unsigned char>(png[i]);
     return value;
   };
-  return {word(kWidthAt), word(kWidthAt + 4)};
+  return fmt::format("{}x{}", word(kWidthAt), word(kWidthAt + 4));
 }
 
 TEST_F(Program, AWindowResizedAsAWindowManagerDoesIsDrawnAtItsNewSize) {
@@ -212,7 +212,7 @@ TEST_F(Program, AWindowResizedAsAWindowManagerDoesIsDrawnAtItsNewSize) {
   ASSERT_NE(window, "");
   display.Resize(window, {1280, 720});
   EXPECT_EQ(run.Finish(), 0) << run.output;
-  EXPECT_EQ(SizeOfPng(FileText("last.png")), Vec2i(1280, 720));
+  EXPECT_EQ(SizeOfPng(FileText("last.png")), "1280x720");
 }
 
 // Under the sanitizers this also shows that a windowed run leaks nothing of its own, and that what the libraries keep
