@@ -15,6 +15,7 @@
 #include "interface/ingame_interface.h"
 #include "interface/ingame_map.h"
 #include "interface/ingame_popup.h"
+#include "interface/you_grubbind_screen.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "story/quest_subscreen.h"
@@ -164,6 +165,19 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
              QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers));
          World::Instance()->StartPlaceTextInfo("item_coin");
          game.Run(1s);
+       }},
+      {"a quest held in the middle",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngameInterface::Instance()->questSubscreen->ShowQuest(
+             QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers), {.blockInputAndShowInCenter = true});
+         game.Run(1s);
+       }},
+      {"the screen of defeat",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         YouGrubbindScreen::Instance()->Show();
+         game.Run(0.5s);
        }},
       {"the wheel",
        {.chamber = "arena"},
