@@ -4,9 +4,9 @@
 #include "core/globals.h"
 #include "core/pool.h"
 #include "core/texts_from_csv.h"
-#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "interface/ingame_interface.h"
+#include "interface/interface_attach_to.h"
 
 namespace grubbin {
 namespace {
@@ -38,7 +38,6 @@ void MessageTextInfosManager::Describe(Fields& fields) {
 void MessageTextInfosManager::OnCreated() {
   pool_ = Pool::CreatePool(lineTemplate, &GetNode());
   SingletonBehaviour::OnCreated();
-  Screen::OnResized().Add(this, [this] { placeAgain_ = true; });
 }
 
 void MessageTextInfosManager::ShowTextInfo(std::string_view id, const Sprite& icon, TextInfoType type, int count) {
@@ -125,10 +124,12 @@ void MessageTextInfosManager::PlaceLines() {
   for (int i = 0; i < Count(lines_); ++i) lines_[i]->SetPosition(PlaceOf(i));
 }
 
-void MessageTextInfosManager::LateUpdate() {
-  DropUnusedLines();
-  // After the frame's start, by when the anchors stand where the new shape puts them.
-  if (std::exchange(placeAgain_, false)) PlaceLines();
+void MessageTextInfosManager::LateUpdate() { DropUnusedLines(); }
+
+// The anchors may hear of the new shape after this one does.
+void MessageTextInfosManager::OnScreenResized() {
+  for (const Ref<Node>& anchor : {upperAnchor, lowerAnchor}) anchor->GetComponent<InterfaceAttachTo>()->Place();
+  PlaceLines();
 }
 
 Sequence MessageTextInfosManager::FadeDuringOffsetSequence(float inTime, float from, float to) {

@@ -20,6 +20,7 @@ class MessageTextInfosManager : public SingletonBehaviour<MessageTextInfosManage
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void LateUpdate() override;
+  void OnScreenResized() override;
 
   /// `id` is an item's element id for the two item types, and a text id for the others.
   void ShowTextInfo(std::string_view id, const Sprite& icon, TextInfoType type, int count = 1);
@@ -64,8 +65,6 @@ class MessageTextInfosManager : public SingletonBehaviour<MessageTextInfosManage
 
   Ref<Pool> pool_;
   std::vector<Ref<MessageTextInfo>> lines_;
-  /// The screen changed shape, and its anchors with it.
-  bool placeAgain_ = false;
 };
 
 }  // namespace grubbin

@@ -3,7 +3,6 @@
 #include "core/input_manager.h"
 #include "economy/shop_slot.h"
 #include "engine/base/time.h"
-#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "interface/camera_manager.h"
 #include "interface/play_state.h"
@@ -22,12 +21,11 @@ void ShopScreenExtension::Describe(Fields& fields) {
   fields("distanceBetweenSlots", distanceBetweenSlots);
 }
 
-void ShopScreenExtension::OnCreated() {
-  Screen::OnResized().Add(this, [this] {
-    if (slots_.empty()) return;
-    SetSlotsMinMaxOffsets(std::vector(slots_));
-    UpdateOffset(0, false);
-  });
+// A strip that has not been laid out yet is laid out when it opens.
+void ShopScreenExtension::OnScreenResized() {
+  if (slots_.empty()) return;
+  SetSlotsMinMaxOffsets(std::vector(slots_));
+  UpdateOffset(0, false);
 }
 
 void ShopScreenExtension::SetSlotsMinMaxOffsets(const std::vector<Ref<ShopSlot>>& slots) {

@@ -12,7 +12,7 @@ class ShopSlot;
 class ShopScreenExtension : public Component {
  public:
   void Describe(Fields& fields) override;
-  void OnCreated() override;
+  void OnScreenResized() override;
 
   /// Lays the slots out. Throws when there is none.
   void SetSlotsMinMaxOffsets(const std::vector<Ref<ShopSlot>>& slots);

@@ -1,7 +1,6 @@
 #include "interface/camera_visibility_trigger.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "interface/camera_manager.h"
 #include "world/tile_object.h"
@@ -19,11 +18,13 @@ Ref<TileObject> OwnerOf(const Collider& collider) {
 void CameraVisibilityTrigger::Describe(Fields& fields) { fields("triggerCollider", triggerCollider); }
 
 void CameraVisibilityTrigger::OnCreated() {
-  const auto fit = [this] { triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::BaseHalfSize()); };
-  fit();
-  Screen::OnResized().Add(this, fit);
+  FitToView();
   triggerCollider->onTriggerEnter.Add(this, &CameraVisibilityTrigger::OnEnter);
   triggerCollider->onTriggerExit.Add(this, &CameraVisibilityTrigger::OnExit);
+}
+
+void CameraVisibilityTrigger::FitToView() {
+  triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::BaseHalfSize());
 }
 
 void CameraVisibilityTrigger::OnEnter(Collider& other) {

@@ -12,11 +12,13 @@ class CameraVisibilityTrigger : public Component {
  public:
   void Describe(Fields& fields) override;
   void OnCreated() override;
+  void OnScreenResized() override { FitToView(); }
 
   /// Its size counts in views.
   Ref<BoxCollider> triggerCollider;
 
  private:
+  void FitToView();
   void OnEnter(Collider& other);
   void OnExit(Collider& other);
 };

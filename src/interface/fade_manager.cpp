@@ -4,7 +4,6 @@
 #include "core/unload_resources.h"
 #include "economy/rewarded_ad.h"
 #include "engine/base/time.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -58,10 +57,11 @@ void FadeManager::OnCreated() {
   SingletonBehaviour::OnCreated();
   ImmediatelyHideChapterDescription();
   color = fadePlainSpriteRenderer->color;
-  fadeScale = ScaleToScreenSize(&fadePlainSpriteRenderer->GetNode());
-  Screen::OnResized().Add(this, [this] { fadeScale = ScaleToScreenSize(&fadePlainSpriteRenderer->GetNode()); });
+  FitCover();
   SetCoverAlpha(color.a);
 }
+
+void FadeManager::FitCover() { fadeScale = ScaleToScreenSize(&fadePlainSpriteRenderer->GetNode()); }
 
 Vec2 FadeManager::ScaleToScreenSize(Ref<Node> go, Ref<Node> parentGo) {
   go->SetLocalScale(2.0f * CameraManager::BaseHalfSize() / (parentGo ? parentGo->LocalScale() : Vec2(1)));

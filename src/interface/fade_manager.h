@@ -19,6 +19,7 @@ class FadeManager : public SingletonBehaviour<FadeManager> {
  public:
   void Describe(Fields& fields) override;
   void OnCreated() override;
+  void OnScreenResized() override { FitCover(); }
 
   SequenceHandle StartFadeIn(float time);
   /// `fadeLayer` is the cover's sorting order.
@@ -65,6 +66,7 @@ class FadeManager : public SingletonBehaviour<FadeManager> {
   Color color = kBlack;
 
  private:
+  void FitCover();
   Sequence PlainFadeSequence(bool* running, float time, float goal);
   Sequence FadeInWithPoopSequence(float time, Vec2 fadePoint);
   Sequence FadeOutWithPoopSequence(float time, Vec2 fadePoint, std::string changeSceneAfter,

@@ -111,9 +111,6 @@ void IngameMap::OnCreated() {
   doorMarkTemplate->SetEnabled(false);
   questMarkTemplate->SetEnabled(false);
   SetVisible(isVisible);
-  Screen::OnResized().Add(this, [this] {
-    if (preparingDone) FitToChamber();
-  });
 }
 
 void IngameMap::SetVisible(bool visible) {
@@ -149,15 +146,17 @@ Sequence IngameMap::PrepareSequence() {
   mapSpriteRenderer->sprite = Sprite(mapTexture);
   mapSpriteRenderer->color = kWhite;
   floorSpriteRenderer->sprite = Sprite(Texture(std::move(floor), TextureFilter::Point));
+  const auto chamber = WorldChambers::Instance();
+  mappedLow_ = Vec2i(chamber->minX, chamber->minY);
+  mappedHigh_ = Vec2i(chamber->maxX, chamber->maxY);
   FitToChamber();
   MarkDoors();
   preparingDone = true;
 }
 
 void IngameMap::FitToChamber() {
-  const auto chamber = WorldChambers::Instance();
-  const Vec2i low = Vec2i(chamber->minX, chamber->minY);
-  const Vec2i high = Vec2i(chamber->maxX, chamber->maxY);
+  const Vec2i low = mappedLow_;
+  const Vec2i high = mappedHigh_;
   const Vec2i extent = glm::abs(kCentreCell - low) + glm::abs(high - kCentreCell);
   scale = static_cast<float>(kCentreCell - std::max(extent.x, extent.y)) * kScalePerSpareCell;
   if (extent.x > extent.y) scale *= Screen::Aspect();

@@ -14,6 +14,7 @@ class IngameMap : public SingletonBehaviour<IngameMap> {
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void Update() override;
+  void OnScreenResized() override { FitToChamber(); }
 
   /// Builds the picture over the next frames.
   void PrepareMapTexture();
@@ -48,6 +49,9 @@ class IngameMap : public SingletonBehaviour<IngameMap> {
   Ref<SpriteRenderer> AddMark(Ref<SpriteRenderer> markTemplate, Vec2 worldPosition);
 
   SequenceHandle prepareSequence_;
+  /// The corners of the chamber that the picture shows, in cells.
+  Vec2i mappedLow_;
+  Vec2i mappedHigh_;
 };
 
 class IngameMapButton : public IngameButton {

@@ -2,7 +2,6 @@
 
 #include "core/input_manager.h"
 #include "core/texts_from_csv.h"
-#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
 #include "front_end/menu_button.h"
@@ -28,7 +27,6 @@ void IngamePopup::Describe(Fields& fields) {
 void IngamePopup::OnCreated() {
   SingletonBehaviour::OnCreated();
   Interface::OnReset().Add(this, [this] { Hide(false); });
-  Screen::OnResized().Add(this, [this] { FadeManager::ScaleToScreenSize(backgroundMeshSceneObject, meshSceneObject); });
   Hide(false);
 }
 
@@ -49,7 +47,7 @@ void IngamePopup::Show(std::string_view mainText, std::string_view acceptText, s
 
   // First, since a button that is created by this would otherwise show itself.
   meshSceneObject->SetActive(true);
-  FadeManager::ScaleToScreenSize(backgroundMeshSceneObject, meshSceneObject);
+  FitBackground();
   popupText->text = textsFromCSV ? Localised(mainText) : mainText;
   acceptButton->canBeClickedDuringNoInternetConnectionPopup = acceptButtonCanBeClickedDuringNoInternetConnectionPopup;
   acceptButton->textKey = acceptText;
@@ -70,6 +68,8 @@ void IngamePopup::Hide(bool withState) {
   cancelButton->SetVisible(false);
   meshSceneObject->SetActive(false);
 }
+
+void IngamePopup::FitBackground() { FadeManager::ScaleToScreenSize(backgroundMeshSceneObject, meshSceneObject); }
 
 Sequence IngamePopup::WaitForPopup() {
   co_await NextFrame();

@@ -15,6 +15,7 @@ class IngamePopup : public SingletonBehaviour<IngamePopup> {
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void Update() override;
+  void OnScreenResized() override { FitBackground(); }
 
   /// The three are text ids. Without `cancelText` there is no cancel button.
   void Show(std::string_view mainText, std::string_view acceptText, std::string_view cancelText,
@@ -37,6 +38,9 @@ class IngamePopup : public SingletonBehaviour<IngamePopup> {
   /// False until the touch that opened it has ended.
   bool canClickButtons = true;
   bool postponePossibilityToClickButtons = false;
+
+ private:
+  void FitBackground();
 };
 
 }  // namespace grubbin

@@ -1,7 +1,6 @@
 #include "interface/interface_attach_to.h"
 
 #include "engine/base/random.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -43,16 +42,10 @@ void InterfaceAttachTo::Describe(Fields& fields) {
   fields("sceneObjectToSizeUp", sceneObjectToSizeUp);
 }
 
-void InterfaceAttachTo::OnCreated() {
-  RefreshAttachment(true);
-  Screen::OnResized().Add(this, [this] { RefreshAttachment(); });
-}
+void InterfaceAttachTo::OnCreated() { RefreshAttachment(true); }
 
 void InterfaceAttachTo::Update() {
-  // The followed element moves when the screen changes shape, and perhaps after this one has looked.
-  const bool followedMoved =
-      attachTo == AttachTo::SceneObject && attachToSceneObject->LocalPosition3() != followedPosition_;
-  if (followedMoved || IsWatchedSpriteOn() != oldAlternativeSpriteRendererEnabled_) AttachToSceneObject();
+  if (IsWatchedSpriteOn() != oldAlternativeSpriteRendererEnabled_) AttachToSceneObject();
 }
 
 void InterfaceAttachTo::OnDisabled() {
@@ -71,8 +64,14 @@ void InterfaceAttachTo::RefreshAttachment(bool) {
 void InterfaceAttachTo::AttachToSceneObject() {
   oldAlternativeSpriteRendererEnabled_ = IsWatchedSpriteOn();
   if (attachTo != AttachTo::SceneObject) return;
-  followedPosition_ = attachToSceneObject->LocalPosition3();
-  PlaceAt(followedPosition_ + GetOffset());
+  PlaceAt(attachToSceneObject->LocalPosition3() + GetOffset());
+}
+
+void InterfaceAttachTo::Place() {
+  if (attachTo != AttachTo::SceneObject) return RefreshAttachment();
+  // What it follows may hear of a new shape after this one does.
+  if (const auto followed = attachToSceneObject->GetComponent<InterfaceAttachTo>()) followed->RefreshAttachment();
+  AttachToSceneObject();
 }
 
 void InterfaceAttachTo::PlaceAt(Vec3 position) {
@@ -108,11 +107,18 @@ Node& InterfaceAttachTo::SizeUpTarget() const { return sceneObjectToSizeUp ? *sc
 
 Sequence InterfaceAttachTo::SizeUpSequence() {
   sizeupInProgress = true;
-  restScale_ = SizeUpTarget().LocalScale();
+  restScale_ = pulsedScale_ = SizeUpTarget().LocalScale();
   co_await Tween(kPulseTime, [this](float p) {
-    SizeUpTarget().SetLocalScale(restScale_ * (1 + kPulseSize * std::sin(kPulseSwells * kPi * p) * (1 - p)));
+    pulsedScale_ = PulseRest() * (1 + kPulseSize * std::sin(kPulseSwells * kPi * p) * (1 - p));
+    SizeUpTarget().SetLocalScale(pulsedScale_);
   });
   EndSizeUp();
+}
+
+// A scale that is placed during the pulse, as the screen's shape places it, is the one to swell from and to end at.
+Vec2 InterfaceAttachTo::PulseRest() {
+  if (const Vec2 scale = SizeUpTarget().LocalScale(); scale != pulsedScale_) restScale_ = scale;
+  return restScale_;
 }
 
 Sequence InterfaceAttachTo::ThrillSequence() {
@@ -125,7 +131,7 @@ Sequence InterfaceAttachTo::ThrillSequence() {
 }
 
 void InterfaceAttachTo::EndSizeUp() {
-  if (std::exchange(sizeupInProgress, false)) SizeUpTarget().SetLocalScale(restScale_);
+  if (std::exchange(sizeupInProgress, false)) SizeUpTarget().SetLocalScale(PulseRest());
 }
 
 void InterfaceAttachTo::EndThrill() {

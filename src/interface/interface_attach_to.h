@@ -21,11 +21,14 @@ class InterfaceAttachTo : public Component {
   void OnFirstActive() override { AttachToSceneObject(); }
   void Update() override;
   void OnDisabled() override;
+  void OnScreenResized() override { Place(); }
 
   /// Places an element that is pinned to a corner.
   void RefreshAttachment(bool fromAwake = false);
   /// Places one that follows another element.
   void AttachToSceneObject();
+  /// Places it by its kind, for the present shape of the screen: a follower after what it follows.
+  void Place();
   Vec3 GetOffset() const;
   Vec3 AddOffsetFromCalculatedTextWidthTo(Vec3 baseOffset) const;
   void SetVisibleRenderers(bool visible);
@@ -51,6 +54,7 @@ class InterfaceAttachTo : public Component {
  private:
   Sequence SizeUpSequence();
   Sequence ThrillSequence();
+  Vec2 PulseRest();
   void EndSizeUp();
   void EndThrill();
   void PlaceAt(Vec3 position);
@@ -58,9 +62,9 @@ class InterfaceAttachTo : public Component {
   bool IsWatchedSpriteOn() const;
 
   bool oldAlternativeSpriteRendererEnabled_ = true;
-  /// Where the followed element stood when this one was placed by it.
-  Vec3 followedPosition_;
   Vec2 restScale_;
+  /// What the pulse last made of the rest scale.
+  Vec2 pulsedScale_;
   Vec2 restPosition_;
 };
 

@@ -11,12 +11,6 @@ void RescaleInterface::Describe(Fields& fields) {
   fields("rescaleDownMax", rescaleDownMax);
 }
 
-void RescaleInterface::OnCreated() {
-  Screen::OnResized().Add(this, [this] {
-    if (HasStarted()) GetNode().SetLocalScale(CalculateScate());
-  });
-}
-
 float RescaleInterface::CalculateScate() const {
   const float narrowness = Clamp01(1 - (Screen::Aspect() - ratioMin) / (ratioNorm - ratioMin));
   return 1 - narrowness * rescaleDownMax;

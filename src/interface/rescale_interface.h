@@ -8,10 +8,11 @@ namespace grubbin {
 class RescaleInterface : public Component {
  public:
   void Describe(Fields& fields) override;
-  void OnCreated() override;
-  void OnFirstActive() override { GetNode().SetLocalScale(CalculateScate()); }
+  void OnFirstActive() override { FitScale(); }
+  void OnScreenResized() override { FitScale(); }
 
   float CalculateScate() const;
+  void FitScale() { GetNode().SetLocalScale(CalculateScate()); }
 
   float ratioMin = 1.333f;
   float ratioNorm = 1.666f;

@@ -32,10 +32,11 @@ void YouGrubbindScreen::Describe(Fields& fields) {
 void YouGrubbindScreen::OnCreated() {
   SingletonBehaviour::OnCreated();
   Interface::OnReset().Add(this, [this] { SetPartsActive(false); });
-  FadeManager::ScaleToScreenSize(&backgroundSpriteRenderer->GetNode());
-  Screen::OnResized().Add(this, [this] { FadeManager::ScaleToScreenSize(&backgroundSpriteRenderer->GetNode()); });
+  FitBackground();
   SetPartsActive(false);
 }
+
+void YouGrubbindScreen::FitBackground() { FadeManager::ScaleToScreenSize(&backgroundSpriteRenderer->GetNode()); }
 
 void YouGrubbindScreen::SetPartsActive(bool active) {
   youDiedRichText->GetNode().SetActive(active);

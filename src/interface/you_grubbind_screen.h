@@ -12,6 +12,7 @@ class YouGrubbindScreen : public SingletonBehaviour<YouGrubbindScreen> {
  public:
   void Describe(Fields& fields) override;
   void OnCreated() override;
+  void OnScreenResized() override { FitBackground(); }
 
   void Show() { Start(ShowSequence()); }
   void Hide(bool withAnimation) { Start(HideAnimationSequence(withAnimation)); }
@@ -24,6 +25,7 @@ class YouGrubbindScreen : public SingletonBehaviour<YouGrubbindScreen> {
   float waitTime = 3;
 
  private:
+  void FitBackground();
   void SetPartsActive(bool active);
   void SetAlpha(float alpha);
 };

@@ -1,6 +1,5 @@
 // The icon that shows while the settings are written.
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
@@ -27,9 +26,9 @@ bool IsScreenCalm() {
          !(hud && hud->questSubscreen->IsVisibleTillHidePossibility());
 }
 
-// At the bottom of the play, and in the corner of a menu.
-void PlaceSaveIcon(Node& node, const Camera& camera) {
-  const Vec2 half = camera.HalfSize();
+// At the bottom of the play, and in the corner of a menu, of the camera that it hangs under.
+void PlaceSaveIcon(Node& node) {
+  const Vec2 half = node.Parent()->GetComponent<Camera>()->HalfSize();
   const Vec2 place = Stage::SceneName() == kMainScene ? Vec2(0, kBottomMargin - half.y)
                                                       : Vec2(half.x - kCornerMargin, kCornerMargin - half.y);
   node.SetLocalPosition3({place, kDepth});
@@ -45,14 +44,17 @@ void SaveSlotsManager::StartSaveIconObject(const Sprite& icon) {
   const Ref<Node> node = Node::Create("SaveIcon", &camera->GetNode());
   node->SetLayer(kInterfaceLayer);
   node->SetLocalScale(kScale);
-  PlaceSaveIcon(*node, *camera);
-  Screen::OnResized().Add(node, [node, camera] { PlaceSaveIcon(*node, *camera); });
+  PlaceSaveIcon(*node);
 
   saveIconSpriteRenderer = node->AddComponent<SpriteRenderer>();
   saveIconSpriteRenderer->sprite = icon;
   saveIconSpriteRenderer->sortingLayer = SortingLayer::Interface;
   saveIconSpriteRenderer->sortingOrder = kSortingOrder;
   saveIconSpriteRenderer->SetEnabled(false);
+}
+
+void SaveSlotsManager::OnScreenResized() {
+  if (saveIconSpriteRenderer) PlaceSaveIcon(saveIconSpriteRenderer->GetNode());
 }
 
 Sequence SaveSlotsManager::SavingIconSequence(std::function<void()> saveAction) {

@@ -37,6 +37,7 @@ class SaveSlotsManager : public SingletonBehaviour<SaveSlotsManager> {
 
   void OnCreated() override;
   void OnAppPause(bool paused) override;
+  void OnScreenResized() override;
 
   /// Slots count from 1. A header stays at its address for the whole run.
   SaveSlotHeader* GetSaveSlotHeader(int slot) { return &saveSlotHeaders_.at(slot - 1); }

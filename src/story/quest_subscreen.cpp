@@ -74,9 +74,11 @@ void QuestSubscreen::Describe(Fields& fields) {
 void QuestSubscreen::OnCreated() {
   rollStartPosition_ = rollSceneObject->LocalPosition();
   HideImmediatelyQuest();
-  Screen::OnResized().Add(this, [this] {
-    if (holdsHud_) meshSceneObject->SetLocalScale(CentreScale());
-  });
+}
+
+// In the corner the scroll has its own scale, which the slide there ends at.
+void QuestSubscreen::OnScreenResized() {
+  if (holdsHud_) meshSceneObject->SetLocalScale(CentreScale());
 }
 
 float QuestSubscreen::CentreScale() const {

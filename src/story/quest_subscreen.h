@@ -23,6 +23,7 @@ class QuestSubscreen : public Component {
  public:
   void Describe(Fields& fields) override;
   void OnCreated() override;
+  void OnScreenResized() override;
 
   /// Cuts a running show short. The scroll opens once no talk, camera move, shop or fade is in the way.
   void ShowQuest(Ref<Quest> quest, QuestShowOptions options = {});

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/base/math.h"
 #include "engine/host/build_info.h"
 #include "engine/services/sqlite_store.h"
 #include "support/files.h"
@@ -113,6 +114,10 @@ class VirtualDisplay {
 
   /// As a player who closes the window would.
   void Close(const std::string& window) const { Output(fmt::format("xkill -display {} -id {}", name_, window)); }
+  /// As a player who drags its edge would, through the display and not the program.
+  void Resize(const std::string& window, Vec2i size) const {
+    Output(fmt::format("DISPLAY={} xdotool windowsize {} {} {}", name_, window, size.x, size.y));
+  }
 
  private:
   static std::string Output(const std::string& command) {
@@ -185,6 +190,29 @@ TEST_F(Program, AStartThatFailsShowsItsLineInABoxWhereThereIsADisplay) {
   display.Close(box);
   EXPECT_EQ(windowed.Finish(), 1);
   EXPECT_THAT(windowed.output, HasSubstr("file/saves"));
+}
+
+// Width and height from a PNG's header, as the option that sets a window's size writes them.
+std::string SizeOfPng(const std::string& png) {
+  constexpr std::size_t kWidthAt = 16;
+  const auto word = [&png](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4 && i < png.size(); ++i) value = value << 8 | static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  return fmt::format("{}x{}", word(kWidthAt), word(kWidthAt + 4));
+}
+
+TEST_F(Program, AWindowResizedAsAWindowManagerDoesIsDrawnAtItsNewSize) {
+  const VirtualDisplay display;
+  const std::filesystem::path shot = home.Path() / "last.png";
+  Run run = Start(fmt::format("--dev --scene menu --size 800x600 --frames 300 --screenshot {}", shot.string()),
+                  {.display = display.Name()});
+  const std::string window = display.AwaitWindow("Grubbin");
+  ASSERT_NE(window, "");
+  display.Resize(window, {1280, 720});
+  EXPECT_EQ(run.Finish(), 0) << run.output;
+  EXPECT_EQ(SizeOfPng(FileText("last.png")), "1280x720");
 }
 
 // Under the sanitizers this also shows that a windowed run leaks nothing of its own, and that what the libraries keep

@@ -4,6 +4,7 @@
 #include "interface/hud_helpers.h"
 #include "interface/ingame_map.h"
 #include "interface/interface_attach_to.h"
+#include "interface/rescale_interface.h"
 
 namespace grubbin {
 namespace {
@@ -85,6 +86,21 @@ TEST(IngameButton, ADisabledOneShakesAndPulsesWhenItIsFreed) {
   EXPECT_EQ(button->GetNode().LocalPosition(), Vec2(3, 1));
   EXPECT_EQ(button->GetNode().LocalScale(), Vec2(1));
   EXPECT_FALSE(button->attachToScript->sizeupInProgress || button->attachToScript->thrillInProgress);
+}
+
+TEST(IngameButton, APulseAtAChangeOfShapeEndsAtTheScaleThatTheNewShapeGives) {
+  Playtest game({.chamber = "arena", .screen = {800, 600}});
+  const auto button = AddButton(game);
+  button->GetNode().AddComponent<RescaleInterface>();
+  game.Step();
+  ASSERT_NEAR(button->GetNode().LocalScale().x, 0.9f, 1e-3f);
+
+  button->attachToScript->SizeUpAttachSize();
+  game.Step(5);
+  Playtest::ResizeScreen({1280, 720});
+  game.Run(0.5s);
+  EXPECT_FALSE(button->attachToScript->sizeupInProgress);
+  EXPECT_EQ(button->GetNode().LocalScale(), Vec2(1));
 }
 
 TEST(IngameButton, ThePadsShortcutClicksOrShakes) {

@@ -1,3 +1,4 @@
+#include "core/animation_framework.h"
 #include "core/message_text_infos_manager.h"
 #include "economy/coin_shop_screen.h"
 #include "economy/inventory_screen.h"
@@ -6,6 +7,7 @@
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/skeleton/skeleton.h"
 #include "front_end/menu_button.h"
 #include "front_end/titlescreen.h"
 #include "hero/player.h"
@@ -13,6 +15,7 @@
 #include "interface/ingame_interface.h"
 #include "interface/ingame_map.h"
 #include "interface/ingame_popup.h"
+#include "interface/you_grubbind_screen.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "story/quest_subscreen.h"
@@ -61,6 +64,25 @@ std::vector<Placed> LayoutAfterTurningWide(const Moment& moment, Vec2i start) {
   Playtest::ResizeScreen(kWide);
   game.Run(1s);
   EXPECT_EQ(Screen::Size(), Vec2(kWide));
+  return Layout();
+}
+
+struct Screenful {
+  std::string name;
+  std::function<void()> open;
+  std::function<void()> close;
+};
+
+// A screen shown and closed in play, turned wide while it is away, and shown again.
+std::vector<Placed> LayoutOfReopened(const Screenful& screen, Vec2i start) {
+  Playtest game({.chamber = "arena", .screen = start});
+  for (const auto& step : {screen.open, screen.close}) {
+    step();
+    game.Run(1s);
+  }
+  Playtest::ResizeScreen(kWide);
+  screen.open();
+  game.Run(1s);
   return Layout();
 }
 
@@ -144,6 +166,19 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
          World::Instance()->StartPlaceTextInfo("item_coin");
          game.Run(1s);
        }},
+      {"a quest held in the middle",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         IngameInterface::Instance()->questSubscreen->ShowQuest(
+             QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers), {.blockInputAndShowInCenter = true});
+         game.Run(1s);
+       }},
+      {"the screen of defeat",
+       {.chamber = "arena"},
+       [](Playtest& game) {
+         YouGrubbindScreen::Instance()->Show();
+         game.Run(0.5s);
+       }},
       {"the wheel",
        {.chamber = "arena"},
        [](Playtest& game) {
@@ -165,6 +200,41 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
     const std::vector<Placed> started = LayoutAfterTurningWide(moment, kWide);
     ExpectSameLayout(resized, started);
   }
+}
+
+// What was laid out and then hidden while the window changed shape comes back in the new shape.
+TEST(ScreenShape, AScreenReopenedAfterTheWindowTurnedWideShowsWhatAGameStartedWideShows) {
+  const std::vector<Screenful> screens{
+      {"the inventory", [] { InventoryScreen::Instance()->ShowInventory(false); },
+       [] { InventoryScreen::Instance()->HideInventory(false); }},
+      {"the upgrades", [] { UpgradeShopScreen::Instance()->ShowUpgradeScreen(); },
+       [] { UpgradeShopScreen::Instance()->HideUpgradeScreen(); }},
+      {"a shop", [] { ItemShopScreen::Instance()->ShowItemShopScreen(); },
+       [] { ItemShopScreen::Instance()->HideItemShopScreen(); }},
+      {"the question of leaving play",
+       [] {
+         IngamePopup::Instance()->Show("menu_popupreturntomenu_text", "menu_popupdeleteslot_accept",
+                                       "menu_popupdeleteslot_cancel");
+       },
+       [] { IngamePopup::Instance()->Hide(false); }},
+  };
+  for (const Screenful& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    ExpectSameLayout(LayoutOfReopened(screen, kSquarish), LayoutOfReopened(screen, kWide));
+  }
+}
+
+// Where the title's first cloud stands a second after the window takes the wide shape, three seconds in.
+Vec2 CloudAfterTurningWide(Vec2i start) {
+  Playtest game({.scene = "menu", .screen = start});
+  game.Run(3s);
+  Playtest::ResizeScreen(kWide);
+  game.Run(1s);
+  return *Titlescreen::Instance()->animationFramework->GetNode().GetComponent<Skeleton>()->BonePosition("cloud1");
+}
+
+TEST(ScreenShape, TheTitlesCloudsRunOnAcrossAResize) {
+  EXPECT_LT(Distance(CloudAfterTurningWide(kSquarish), CloudAfterTurningWide(kWide)), kTolerance);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 
 #include "engine/base/per_run.h"
+#include "engine/scene/step_lists.h"
 
 namespace grubbin {
 namespace {
@@ -11,7 +12,6 @@ struct Metrics {
 };
 
 PerRun<Metrics> metrics;
-PerRun<Event<>> resized;
 PerRun<bool> cursorVisible{true};
 
 }  // namespace
@@ -34,10 +34,8 @@ void Screen::Set(int width, int height, float dpi) {
   const Vec2i size = glm::max(Vec2i(width, height), 1);
   const bool changed = size != metrics->size;
   *metrics = {size, dpi};
-  if (changed) (*resized)();
+  if (changed) StepLists::NotifyScreenResized();
 }
-
-Event<>& Screen::OnResized() { return *resized; }
 
 Rect Screen::FitInto(Vec2 surfaceSize) {
   const Vec2 room = surfaceSize / Size();

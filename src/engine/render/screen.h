@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/scene/event.h"
 
 namespace grubbin {
 
@@ -24,10 +23,8 @@ class Screen {
   static void SetCursorVisible(bool visible);
 
   /// For the host, once the engine exists, and again between frames whenever the window changes size: each run starts
-  /// with the defaults.
+  /// with the defaults. A change of size reaches the components through `Component::OnScreenResized`.
   static void Set(int width, int height, float dpi = kDefaultDpi);
-  /// Raised by `Set` when the size changes. Whatever is laid out by the screen's shape lays itself out again here.
-  static Event<>& OnResized();
 
   /// The largest centred area of the screen's aspect within a surface, in whole pixels.
   static Rect FitInto(Vec2 surfaceSize);

@@ -29,7 +29,14 @@ void Component::StopAllSequences() {
 
 void Component::RunCreation() {
   if (std::exchange(created_, true)) return;
+  screenShapeSeen_ = StepLists::ScreenChanges();
   Guarded([this] { OnCreated(); });
+}
+
+void Component::CatchUpWithScreen() {
+  const int changes = StepLists::ScreenChanges();
+  if (!type_->hasScreenResized || std::exchange(screenShapeSeen_, changes) == changes) return;
+  Guarded([this] { OnScreenResized(); });
 }
 
 void Component::SyncRunning() {

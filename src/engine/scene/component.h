@@ -42,6 +42,10 @@ class Component : public Object {
   virtual void OnAppPause([[maybe_unused]] bool paused) {}
   /// Its node or an ancestor moved in the plane. Comes once, and again only after the world transform has been read.
   virtual void OnTransformChanged() {}
+  /// The screen has changed size since this was laid out: what it places by the screen's shape, it places again. Comes
+  /// between frames to those that have started, active or not, in the order of their steps; to one made before the
+  /// change, once for all the changes before its start, right after its `OnFirstActive`.
+  virtual void OnScreenResized() {}
 
   Node& GetNode() const { return *node_; }
   const std::string& Name() const;
@@ -82,6 +86,8 @@ class Component : public Object {
   void RunCreation();
   /// Calls `OnEnabled` or `OnDisabled` when one is due.
   void SyncRunning();
+  /// Calls `OnScreenResized` if the screen has changed size since this one was laid out.
+  void CatchUpWithScreen();
   void ReportCurrentException() const;
 
   Node* node_ = nullptr;
@@ -92,6 +98,8 @@ class Component : public Object {
   bool created_ = false;
   bool running_ = false;
   bool started_ = false;
+  /// The screen's shape that this one was last laid out for, as a count of changes.
+  int screenShapeSeen_ = 0;
   std::vector<SequenceHandle> sequences_;
 };
 

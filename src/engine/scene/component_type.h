@@ -26,6 +26,7 @@ struct ComponentType {
   bool hasLateUpdate;
   bool hasAppPause;
   bool hasTransformChanged;
+  bool hasScreenResized;
 };
 
 template <std::derived_from<Component> T>
@@ -51,6 +52,8 @@ const ComponentType& ComponentTypeOf() {
   { &T::OnAppPause } -> std::same_as<void (Component::*)(bool)>;
 }, .hasTransformChanged = !requires {
   { &T::OnTransformChanged } -> std::same_as<Plain>;
+}, .hasScreenResized = !requires {
+  { &T::OnScreenResized } -> std::same_as<Plain>;
 },
 };  // namespace grubbin
 return kType;

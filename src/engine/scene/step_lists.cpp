@@ -23,12 +23,20 @@ class StepList {
   /// Visits the components that are active and enabled. The list must not change meanwhile.
   template <class Visit>
   void ForEach(Visit visit) {
+    ForEachLive([&](Component& component) {
+      if (component.IsActiveAndEnabled()) component.Guarded([&] { visit(component); });
+    });
+  }
+
+  /// Visits every component that is not destroyed. The list must not change meanwhile.
+  template <class Visit>
+  void ForEachLive(Visit visit) {
     if (!std::exchange(sorted_, true)) std::ranges::sort(entries_, {}, &Entry::place);
     bool anyGone = false;
     for (const Entry& entry : entries_) {
       Component* component = entry.component.Get();
       anyGone = anyGone || !component;
-      if (component && component->IsActiveAndEnabled()) component->Guarded([&] { visit(*component); });
+      if (component) visit(*component);
     }
     if (anyGone) std::erase_if(entries_, [](const Entry& entry) { return !entry.component; });
   }
@@ -49,6 +57,8 @@ struct Lists {
   StepList update;
   StepList lateUpdate;
   StepList appPause;
+  StepList screenResized;
+  int screenChanges = 0;
 };
 
 PerRun<Lists> lists;
@@ -67,6 +77,7 @@ void StepLists::RunFirstActive() {
       } else if (!std::exchange(component.started_, true)) {
         Enlist(component);
         component.OnFirstActive();
+        component.CatchUpWithScreen();
       }
     });
   }
@@ -79,6 +90,7 @@ void StepLists::Enlist(Component& component) {
   if (type.hasUpdate) lists->update.Add(component);
   if (type.hasLateUpdate) lists->lateUpdate.Add(component);
   if (type.hasAppPause) lists->appPause.Add(component);
+  if (type.hasScreenResized) lists->screenResized.Add(component);
 }
 
 void StepLists::RunFixedUpdate() {
@@ -96,5 +108,13 @@ void StepLists::RunLateUpdate() {
 void StepLists::NotifyAppPause(bool paused) {
   lists->appPause.ForEach([paused](Component& component) { component.OnAppPause(paused); });
 }
+
+// Hidden ones too, since what is shown may be placed by where they stand.
+void StepLists::NotifyScreenResized() {
+  ++lists->screenChanges;
+  lists->screenResized.ForEachLive([](Component& component) { component.CatchUpWithScreen(); });
+}
+
+int StepLists::ScreenChanges() { return lists->screenChanges; }
 
 }  // namespace grubbin

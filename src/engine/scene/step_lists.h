@@ -14,6 +14,10 @@ class StepLists {
   static void RunUpdate();
   static void RunLateUpdate();
   static void NotifyAppPause(bool paused);
+  /// Between frames, when the screen has changed size.
+  static void NotifyScreenResized();
+  /// How often the screen has changed size in this run.
+  static int ScreenChanges();
 
  private:
   static void Enlist(Component& component);

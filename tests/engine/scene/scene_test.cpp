@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
@@ -45,6 +46,21 @@ class Stepper : public Component {
 };
 
 class EarlyStepper : public Stepper {
+ public:
+  static constexpr int kStepPriority = -1;
+};
+
+class Placer : public Component {
+ public:
+  void OnEnabled() override { Note("enabled"); }
+  void OnFirstActive() override { Note("first"); }
+  void OnScreenResized() override { Note(fmt::format("placed for {}", Screen::Width())); }
+
+ private:
+  void Note(const std::string& what) const { journal.push_back(Name() + " " + what); }
+};
+
+class EarlyPlacer : public Placer {
  public:
   static constexpr int kStepPriority = -1;
 };
@@ -198,6 +214,28 @@ TEST_F(SceneTest, AnEventBearsChangesDuringItsDispatch) {
   engine.Step();
   event(2);
   EXPECT_THAT(TakeJournal(), ElementsAre("a", "c1", "new2"));
+}
+
+TEST_F(SceneTest, ANewScreenSizeReachesWhatHasStartedInStepOrderAndWhatStartsLaterAtItsStart) {
+  Node::Create("old")->AddComponent<Placer>();
+  const Ref<Node> hidden = Node::Create("hidden");
+  hidden->AddComponent<Placer>();
+  Node::Create("early")->AddComponent<EarlyPlacer>();
+  engine.Step(2);
+  hidden->SetActive(false);
+  Node::Create("late")->AddComponent<Placer>();
+  TakeJournal();
+
+  Screen::Set(800, 600);
+  Screen::Set(800, 600);
+  Screen::Set(1000, 600);
+  engine.Step();
+  EXPECT_THAT(TakeJournal(), ElementsAre("early placed for 800", "old placed for 800", "hidden placed for 800",
+                                         "early placed for 1000", "old placed for 1000", "hidden placed for 1000",
+                                         "late first", "late placed for 1000"));
+  engine.Step();
+  hidden->SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("hidden enabled"));
 }
 
 TEST(Engine, ANewRunStartsFromNothing) {
