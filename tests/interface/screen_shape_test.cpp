@@ -58,15 +58,15 @@ struct Moment {
   std::function<void(Playtest&)> reach;
 };
 
-// The layout at the moment and a second later, in a game that starts at `start` and is turned wide at the moment.
-std::vector<Placed> LayoutAfterTurningWide(const Moment& moment, Vec2i start) {
+// The layout at the moment and a second later, in a game that starts at `start` and is turned to `end` at the moment.
+std::vector<Placed> LayoutAfterTurning(const Moment& moment, Vec2i start, Vec2i end) {
   PlaytestOptions options = moment.options;
   options.screen = start;
   Playtest game(options);
   moment.reach(game);
-  Playtest::ResizeScreen(kWide);
+  Playtest::ResizeScreen(end);
   game.Run(1s);
-  EXPECT_EQ(Screen::Size(), Vec2(kWide));
+  EXPECT_EQ(Screen::Size(), Vec2(end));
   return Layout();
 }
 
@@ -98,14 +98,14 @@ void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Plac
                       Distance(resized[i].scale, started[i].scale) < kTolerance;
     if (same) continue;
     ++differences;
-    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in a game started wide",
+    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in a game started so",
                                  resized[i].path, resized[i].position.x, resized[i].position.y, resized[i].scale.x,
                                  started[i].position.x, started[i].position.y, started[i].scale.x);
   }
 }
 
-TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
-  const std::vector<Moment> moments{
+std::vector<Moment> Moments() {
+  return {
       {"a cutscene", {.scene = "intro"}, [](Playtest& game) { game.Run(2s); }},
       {"play", {.chamber = "arena"}, [](Playtest& game) { game.Run(0.5s); }},
       {"the title's menu", {.scene = "menu"}, [](Playtest& game) { game.OpenMainMenu(); }},
@@ -197,10 +197,24 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
          game.Run(1s);
        }},
   };
-  for (const Moment& moment : moments) {
+}
+
+TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
+  for (const Moment& moment : Moments()) {
     SCOPED_TRACE(moment.name);
-    const std::vector<Placed> resized = LayoutAfterTurningWide(moment, kSquarish);
-    const std::vector<Placed> started = LayoutAfterTurningWide(moment, kWide);
+    const std::vector<Placed> resized = LayoutAfterTurning(moment, kSquarish, kWide);
+    const std::vector<Placed> started = LayoutAfterTurning(moment, kWide, kWide);
+    ExpectSameLayout(resized, started);
+  }
+}
+
+// A window snapped to half of a wide screen is narrower than the interface.
+TEST(ScreenShape, AWindowTurnedNarrowShowsWhatAGameStartedNarrowShows) {
+  constexpr Vec2i kNarrow{960, 1080};
+  for (const Moment& moment : Moments()) {
+    SCOPED_TRACE(moment.name);
+    const std::vector<Placed> resized = LayoutAfterTurning(moment, kWide, kNarrow);
+    const std::vector<Placed> started = LayoutAfterTurning(moment, kNarrow, kNarrow);
     ExpectSameLayout(resized, started);
   }
 }
