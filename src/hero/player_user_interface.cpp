@@ -30,6 +30,12 @@ constexpr float kPadTargetMemory = 0.2f;
 
 bool IsCameraAway() { return CameraManager::Instance()->moveInProgress; }
 
+// How far a finger travels counts at the world's scale, which a window narrower than the interface shows larger.
+Vec2 UnstretchedClickPosition() {
+  const Vec2 centre = Camera::Main()->GetNode().Position();
+  return centre + (InputManager::Instance()->GetClickPosition() - centre) / Camera::InterfaceStretch();
+}
+
 }  // namespace
 
 void PlayerUserInterface::Describe(Fields& fields) {
@@ -195,7 +201,7 @@ void PlayerUserInterface::UpdateTouchPositionAndSelectedTileObject(bool forceCli
   const Ref<CursorTouch> cursor = CursorTouch::Instance();
   touchPosition = Vec2(cursor->touchPosForShadow) - Vec2(0, cursor->touchShadowOffsetY);
   tileObjectSelected = GetActiveTileObject(touchPosition);
-  if (!tileObjectSelected) touchPosition = input->GetClickPosition();
+  if (!tileObjectSelected) touchPosition = UnstretchedClickPosition();
 }
 
 Ref<TileObject> PlayerUserInterface::GetActiveTileObject(Vec2 touchPos) {
