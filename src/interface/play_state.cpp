@@ -91,6 +91,14 @@ Vec2 MainCameraPosition() {
   return cameras && cameras->mainCamera ? cameras->mainCamera->GetNode().Position() : Vec2(0);
 }
 
+Vec2 InterfacePointOver(Vec2 worldPoint) {
+  // Exactly the same point where the two views agree.
+  const float stretch = Camera::InterfaceStretch();
+  if (stretch == 1) return worldPoint;
+  const Vec2 centre = MainCameraPosition();
+  return centre + (worldPoint - centre) * stretch;
+}
+
 void HideHud(std::string_view token) {
   if (const auto hud = IngameInterface::DoesInstanceExist()) hud->HideIngameInterface(token);
 }
