@@ -306,6 +306,13 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
     game.Run(1.2s);
     game.Tap(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
     game.Run(1s);
+    // The menu waits below the land, which such a window shows more of, until a tap slides the title down to it.
+    const Node& menu = *title->menuButtonStartButton->GetNode().Parent();
+    for (const Ref<Renderer>& renderer : menu.GetComponentsInChildren<Renderer>()) {
+      if (!renderer->IsEnabled() || !renderer->GetNode().IsActiveInHierarchy()) continue;
+      EXPECT_FALSE(ViewOf(renderer->GetNode()).Overlaps(renderer->Bounds()))
+          << renderer->GetNode().Path() << " shows before the start";
+    }
     const Skeleton& logo = *title->animationFramework->GetNode().GetComponent<Skeleton>();
     const Rect view = ViewOf(logo.GetNode());
     for (const std::string_view letter : {"letter1", "letter7"}) {
