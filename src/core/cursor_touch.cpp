@@ -69,7 +69,7 @@ void CursorTouch::Update() {
 
   const Ref<CameraManager> cameras = CameraManager::Instance();
   const Vec2 centre = cameras->mainCamera->GetNode().Position();
-  const float zoom = cameras->mainCamera->orthographicSize / cameras->interfaceCamera->orthographicSize;
+  const float zoom = cameras->mainCamera->HalfSize().y / cameras->interfaceCamera->HalfSize().y;
   touchPos = centre + (input->GetClickPosition() - centre) * zoom;
   touchPosTiled = World::GetPositionAlignedToTiles(touchPos);
 

@@ -24,7 +24,10 @@ void ShopScreenExtension::Describe(Fields& fields) {
 // A strip that has not been laid out yet is laid out when it opens.
 void ShopScreenExtension::OnScreenResized() {
   if (slots_.empty()) return;
+  // As far from the first slot as before, so that a strip at its start stays there, where a start at this size puts it.
+  const float scrolled = xOffset - xOffsetMax;
   SetSlotsMinMaxOffsets(std::vector(slots_));
+  xOffset = xOffsetMax + scrolled;
   UpdateOffset(0, false);
 }
 

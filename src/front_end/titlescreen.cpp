@@ -96,6 +96,9 @@ void Titlescreen::OnCreated() {
 }
 
 void Titlescreen::OnFirstActive() {
+  // A window taller than the land shows where the menu waits, below it, before the title slides down to it; and the
+  // buttons have shown themselves as they were made.
+  ShowMainMenu(false);
   FadeManager::Instance()->SetFullFadeOut();
   SaveSlotsManager::Instance()->FirstLoadHeadersBeforeTitlescreen();
   StartGDPRPopup();
@@ -142,12 +145,16 @@ void Titlescreen::OpenFade() {
   FadeManager::Instance()->StartFadeIn(kFadeInTime);
 }
 
-void Titlescreen::SetVisibleMainMenu(bool visible) {
+void Titlescreen::ShowMainMenu(bool shown) {
   for (const auto& button : {menuButtonStartButton, menuButtonAdventures, menuButtonOptions, menuButtonCredits,
                              buttonReturnToTitlescreen, menuButtonOtherGames}) {
-    button->SetVisible(visible);
+    button->SetVisible(shown);
   }
-  versionText->GetNode().SetActive(visible);
+  versionText->GetNode().SetActive(shown);
+}
+
+void Titlescreen::SetVisibleMainMenu(bool visible) {
+  ShowMainMenu(visible);
   if (visible) MenuButtonSwitcher::Of(*menuButtonStartButton)->SetFirstSelection("titlescreen");
 }
 
@@ -201,6 +208,8 @@ Sequence Titlescreen::StartMusicAfterFirstFrame() {
 
 Sequence Titlescreen::StartSequence() {
   startInProgress = true;
+  // It comes up into view as the title slides down, but is chosen from only once it stands still.
+  ShowMainMenu(true);
   const Vec2 start = myCamera->GetNode().Position();
   co_await Tween(offsetTime, [this, start](float p) {
     myCamera->GetNode().SetPosition(start -

@@ -78,6 +78,8 @@ class Titlescreen : public SingletonBehaviour<Titlescreen> {
   bool startCompleted = false;
 
  private:
+  /// Shows or hides the main menu's buttons and the version, without choosing one for the pad.
+  void ShowMainMenu(bool shown);
   void OpenFade();
   Sequence AnimationSequence();
   Sequence StartMusicAfterFirstFrame();

@@ -13,6 +13,7 @@
 #include "hero/upgrades.h"
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
+#include "interface/play_state.h"
 #include "story/conversation_manager.h"
 
 namespace grubbin {
@@ -195,7 +196,8 @@ void PlayerUserInterface::UpdateTouchPositionAndSelectedTileObject(bool forceCli
   const Ref<CursorTouch> cursor = CursorTouch::Instance();
   touchPosition = Vec2(cursor->touchPosForShadow) - Vec2(0, cursor->touchShadowOffsetY);
   tileObjectSelected = GetActiveTileObject(touchPosition);
-  if (!tileObjectSelected) touchPosition = input->GetClickPosition();
+  // How far a finger travels counts at the world's scale, which a window narrower than the interface shows larger.
+  if (!tileObjectSelected) touchPosition = WorldPointUnder(input->GetClickPosition());
 }
 
 Ref<TileObject> PlayerUserInterface::GetActiveTileObject(Vec2 touchPos) {

@@ -48,7 +48,9 @@ void CameraManager::OnCreated() {
     defaultAmbientColor = lighting->ambientColor;
 }
 
-Vec2 CameraManager::BaseHalfSize() { return Vec2(Screen::Aspect(), 1) * Camera::kBaseSize; }
+Vec2 CameraManager::WorldBaseHalfSize() { return Vec2(Screen::Aspect(), 1) * Camera::kBaseSize; }
+
+Vec2 CameraManager::BaseHalfSize() { return WorldBaseHalfSize() * Camera::InterfaceStretch(); }
 
 void CameraManager::Step() {
   if (!mainCamera || staticCamera) return;

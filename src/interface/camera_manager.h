@@ -37,8 +37,10 @@ class CameraManager : public SingletonBehaviour<CameraManager> {
   void SendOrthoEndEvent() { orthoInProgress = false; }
   void SetDefaultOrthoReturnSpeed() { orthoReturnSpeed = defaultOrthoReturnSpeed; }
   void SetOrthoReturnSpeed(float rate) { orthoReturnSpeed = rate; }
-  /// Half the view without any zoom, which is what the interface is laid out in. It needs no camera.
+  /// Half the interface's view, which is the world's without any zoom but on a screen narrower than the interface.
+  /// Neither needs a camera.
   static Vec2 BaseHalfSize();
+  static Vec2 WorldBaseHalfSize();
 
   void StartThrilling(float force, float time);
   void StopThrilling();

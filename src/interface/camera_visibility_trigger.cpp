@@ -24,7 +24,7 @@ void CameraVisibilityTrigger::OnCreated() {
 }
 
 void CameraVisibilityTrigger::FitToView() {
-  triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::BaseHalfSize());
+  triggerCollider->GetNode().SetLocalScale(2.0f * CameraManager::WorldBaseHalfSize());
 }
 
 void CameraVisibilityTrigger::OnEnter(Collider& other) {

@@ -4,6 +4,7 @@
 #include "core/unload_resources.h"
 #include "economy/rewarded_ad.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
@@ -112,11 +113,13 @@ void FadeManager::SetCoverAlpha(float alpha) {
 }
 
 void FadeManager::DrawPoopBorder(Vec2 fadePoint, float factor) {
-  const Vec2 hole = fadePoint - MainCameraPosition();
+  // It closes on a point of the world, as large as in a window of that height and 4:3 or wider.
+  const Vec2 shownAt = InterfacePointOver(fadePoint);
+  const Vec2 hole = shownAt - MainCameraPosition();
   Node& mask = fadePoopMaskSpriteRenderer->GetNode();
-  mask.SetPosition(fadePoint);
+  mask.SetPosition(shownAt);
   // A hole off the centre has further to go before the whole screen is free.
-  mask.SetLocalScale((fadePoopScale + Length(hole)) * factor);
+  mask.SetLocalScale((fadePoopScale * Camera::InterfaceStretch() + Length(hole)) * factor);
 
   const Vec2 maskSize = fadePoopMaskSpriteRenderer->Bounds().Size();
   const Vec2 before = (fadeScale - maskSize) / 2.0f + hole;

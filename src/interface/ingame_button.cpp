@@ -41,9 +41,10 @@ Sequence TrailSequence(std::function<Vec2()> start, std::function<Vec2()> target
   }
 }
 
-Vec2 HeroPosition() {
+// The sparks are drawn by the interface, so a trail from the hero starts over him.
+Vec2 OverHero() {
   const auto hero = Player::DoesInstanceExist();
-  return hero ? hero->GetPosition() : MainCameraPosition();
+  return hero ? InterfacePointOver(hero->GetPosition()) : MainCameraPosition();
 }
 
 std::string Listed(const TokenList& tokens) {
@@ -256,7 +257,8 @@ Sequence IngameButton::ShowingButtonWithSparks(Vec2 startPos, Vec2 targetPos, bo
   if (spriteRendererIcon) spriteRendererIcon->progress = 1;
   if (delayBefore > 0) co_await Seconds(delayBefore);
   do {
-    co_await TrailSequence([startPos] { return startPos; }, [targetPos] { return targetPos; });
+    co_await TrailSequence([startPos] { return InterfacePointOver(startPos); },
+                           [targetPos] { return InterfacePointOver(targetPos); });
     if (delayAfter > 0) co_await Seconds(delayAfter);
   } while (!once);
 }
@@ -265,7 +267,7 @@ Sequence IngameButton::ShowingButtonWithSparks() {
   if (spriteRendererIcon) spriteRendererIcon->progress = 1;
   co_await Seconds(kFirstTrailDelay);
   while (true) {
-    co_await TrailSequence(HeroPosition, [this] { return GetNode().Position(); });
+    co_await TrailSequence(OverHero, [this] { return GetNode().Position(); });
     co_await Seconds(kTrailPause);
   }
 }

@@ -63,7 +63,7 @@ class IngameButton : public Component {
   bool ShortcutUsed(bool ignoreEnabled) const;
   bool HasButtonInvokedOnClickAction() const { return buttonInvokedOnClickAction; }
 
-  /// A trail of sparks that draws the eye from one point to another.
+  /// A trail of sparks that draws the eye from one point of the world to another.
   Sequence ShowingButtonWithSparks(Vec2 startPos, Vec2 targetPos, bool once, float delayBefore = 0,
                                    float delayAfter = 0);
   /// The same from the hero to this button, until its owner stops it.

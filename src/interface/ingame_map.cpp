@@ -1,6 +1,7 @@
 #include "interface/ingame_map.h"
 
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
@@ -159,7 +160,8 @@ void IngameMap::FitToChamber() {
   const Vec2i high = mappedHigh_;
   const Vec2i extent = glm::abs(kCentreCell - low) + glm::abs(high - kCentreCell);
   scale = static_cast<float>(kCentreCell - std::max(extent.x, extent.y)) * kScalePerSpareCell;
-  if (extent.x > extent.y) scale *= Screen::Aspect();
+  // The interface is never narrower than this, so neither is the room for a wide chamber.
+  if (extent.x > extent.y) scale *= std::max(Screen::Aspect(), Camera::kNarrowestAspect);
   scale = std::max(scale, kSmallestScale);
   offset = -kCellSize * Vec2((low + high) / 2 - kCentreCell) - Vec2(kShiftLeft / scale, 0);
 

@@ -91,6 +91,21 @@ Vec2 MainCameraPosition() {
   return cameras && cameras->mainCamera ? cameras->mainCamera->GetNode().Position() : Vec2(0);
 }
 
+namespace {
+
+// Exactly the same point where the two views agree.
+Vec2 ScaledAboutCamera(Vec2 point, float factor) {
+  if (factor == 1) return point;
+  const Vec2 centre = MainCameraPosition();
+  return centre + (point - centre) * factor;
+}
+
+}  // namespace
+
+Vec2 InterfacePointOver(Vec2 worldPoint) { return ScaledAboutCamera(worldPoint, Camera::InterfaceStretch()); }
+
+Vec2 WorldPointUnder(Vec2 interfacePoint) { return ScaledAboutCamera(interfacePoint, 1 / Camera::InterfaceStretch()); }
+
 void HideHud(std::string_view token) {
   if (const auto hud = IngameInterface::DoesInstanceExist()) hud->HideIngameInterface(token);
 }

@@ -36,6 +36,11 @@ void RestoreLights();
 /// "" without a chamber.
 std::string CurrentChamberId();
 Vec2 MainCameraPosition();
+/// The point of the interface that shows over a point of the world: the same but in a window narrower than the
+/// interface, which draws the interface smaller than the world.
+Vec2 InterfacePointOver(Vec2 worldPoint);
+/// The other way: the point of the world, without the camera's zoom, under a point of the interface.
+Vec2 WorldPointUnder(Vec2 interfacePoint);
 
 void HideHud(std::string_view token);
 void ShowHud(std::string_view token);

@@ -26,9 +26,9 @@ bool IsScreenCalm() {
          !(hud && hud->questSubscreen->IsVisibleTillHidePossibility());
 }
 
-// At the bottom of the play, and in the corner of a menu, of the camera that it hangs under.
+// At the bottom of the play, and in the corner of a menu.
 void PlaceSaveIcon(Node& node) {
-  const Vec2 half = node.Parent()->GetComponent<Camera>()->HalfSize();
+  const Vec2 half = CameraManager::BaseHalfSize();
   const Vec2 place = Stage::SceneName() == kMainScene ? Vec2(0, kBottomMargin - half.y)
                                                       : Vec2(half.x - kCornerMargin, kCornerMargin - half.y);
   node.SetLocalPosition3({place, kDepth});

@@ -9,6 +9,7 @@
 #include "interface/camera_manager.h"
 #include "interface/ingame_interface.h"
 #include "interface/ingame_map.h"
+#include "interface/play_state.h"
 #include "saves/save_slots_manager.h"
 #include "story/quest_manager.h"
 #include "story/quest_subscreen.h"
@@ -112,7 +113,7 @@ void IngameQuestTracking::FloatOver(Vec2 target) {
   interpolationArrowTimer_ = 0;
   interpolationArrow_ = true;
 
-  iconSpriteRenderer->GetNode().SetPosition(trackingPosition_);
+  iconSpriteRenderer->GetNode().SetPosition(InterfacePointOver(trackingPosition_));
 }
 
 void IngameQuestTracking::PointFrom(Vec2 edge, Vec2 inwards) {
@@ -126,8 +127,8 @@ void IngameQuestTracking::PointFrom(Vec2 edge, Vec2 inwards) {
 
   Node& arrow = arrowSpriteRenderer->GetNode();
   arrow.SetRotation(Degrees(AngleOf(inwards) - kPi / 2));
-  arrow.SetPosition(trackingPosition_);
-  iconSpriteRenderer->GetNode().SetPosition(trackingPosition_ + inwards * kIconBesideArrow);
+  arrow.SetPosition(InterfacePointOver(trackingPosition_));
+  iconSpriteRenderer->GetNode().SetPosition(InterfacePointOver(trackingPosition_) + inwards * kIconBesideArrow);
 }
 
 }  // namespace grubbin

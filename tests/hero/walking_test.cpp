@@ -87,6 +87,19 @@ TEST(Walking, HeFollowsADraggedFingerAndStopsWhenItLifts) {
   EXPECT_TRUE(HasStopped());
 }
 
+// A finger's slip is measured at the world's scale, which a window narrower than the interface shows larger.
+TEST(Walking, ATapThatSlipsALittleLeadsHimThereInANarrowWindowAsInAWideOne) {
+  for (const Vec2i shape : {Vec2i(1280, 720), Vec2i(720, 1100)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    Playtest game({.chamber = "arena", .screen = shape});
+    const Vec2 start = game.Hero()->GetPosition();
+    game.Press(Playtest::PixelOf(start + Vec2(2, 0)));
+    game.DragTo(Playtest::PixelOf(start + Vec2(2.25f, 0)));
+    game.Release();
+    EXPECT_FALSE(HasStopped()) << "the tap was taken for the end of a drag";
+  }
+}
+
 TEST(Walking, WithTheJoystickADragSteersAndAGroundTapDoesNothing) {
   Playtest game({.chamber = "arena", .controls = InputType::TouchJoystick});
   const Vec2 start = game.Hero()->GetPosition();

@@ -128,6 +128,19 @@ TEST(Fades, TheIrisAndItsCoversTileTheScreen) {
   }
 }
 
+// In a window narrower than 4:3, which shows the interface smaller than the world, it still closes on its point.
+TEST(Fades, InANarrowWindowTheIrisClosesOnItsPointAndStillCoversTheRest) {
+  Playtest game({.chamber = "arena", .screen = {720, 1100}});
+  const auto fades = FadeManager::Instance();
+  const Node& mask = fades->fadePoopMaskSpriteRenderer->GetNode();
+  for (const Vec2 offset : {Vec2(0), Vec2(2, -3)}) {
+    const Vec2 point = Cameras()->position + offset;
+    fades->DrawPoopBorder(point, 0.05f);
+    EXPECT_LT(Distance(Playtest::PixelOf(mask), Playtest::PixelOf(point)), 1) << offset.x;
+    EXPECT_NEAR(CoveredArea(*fades), fades->fadeScale.x * fades->fadeScale.y, 0.01f) << offset.x;
+  }
+}
+
 // Every size the iris is drawn at in a fade must be asked for as the scene starts, so that its copies come with the
 // scene's pictures rather than in a frame of the fade.
 TEST(Fades, EverySizeOfTheIrisIsAskedForWithTheScenesPictures) {

@@ -10,6 +10,8 @@
 #include "economy/upgrade_shop_screen.h"
 #include "economy/upgrade_slot.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "front_end/menu_button.h"
 #include "hero/fart.h"
@@ -288,6 +290,36 @@ TEST(Hints, ThePoopHintHoldsPlayUntilTheFirstPoop) {
   EXPECT_TRUE(button->isVisible);
   EXPECT_THAT(button->additionalText->text, testing::StartsWith("1/"));
   EXPECT_TRUE(Hud()->coinsButton2->isVisible);
+}
+
+// The sparks are drawn by the interface, which a window narrower than 4:3 shows smaller than the world: a trail from
+// the hero still starts over him, with the camera off him as while he walks.
+TEST(Hints, InANarrowWindowThePoopHintsTrailRunsFromOverTheHero) {
+  Playtest game({.chamber = "arena", .screen = {720, 1100}});
+  Give("Items/Carrot", 3);
+  Hud()->ResetStates();
+  game.Step(2);
+  const auto cameras = CameraManager::Instance();
+  cameras->SetPositionTo(game.Hero()->GetPosition() + Vec2(2, 3));
+  cameras->SetBlockCamera(true);
+
+  Hud()->OnCanPoo(true);
+  SparkWatch sparks;
+  std::vector<Vec2> born;
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    std::ranges::copy(sparks.Newborn(), std::back_inserter(born));
+    game.Step();
+  }
+  ASSERT_FALSE(born.empty());
+  const Camera& drawing = *cameras->interfaceCamera;
+  const Vec2 from = Playtest::PixelOf(game.Hero()->GetPosition());
+  const Vec2 to = drawing.WorldToScreen(Hud()->buttonPoop->GetNode().Position());
+  const float pixelsPerUnit = Screen::Size().y / (2 * drawing.HalfSize().y);
+  for (const Vec2 spark : born) {
+    const Vec2 pixel = drawing.WorldToScreen(spark);
+    const float along = Clamp01(Dot(pixel - from, to - from) / Dot(to - from, to - from));
+    EXPECT_LT(Distance(pixel, Lerp(from, to, along)), 0.5f * pixelsPerUnit + 1) << "a spark off the way";
+  }
 }
 
 TEST(Hints, AFirstPoopThatIsCancelledBringsTheHudBack) {

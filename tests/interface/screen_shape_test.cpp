@@ -1,4 +1,5 @@
 #include "core/animation_framework.h"
+#include "core/cursor_touch.h"
 #include "core/message_text_infos_manager.h"
 #include "economy/coin_shop_screen.h"
 #include "economy/inventory_screen.h"
@@ -6,9 +7,11 @@
 #include "economy/upgrade_shop_screen.h"
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/skeleton/skeleton.h"
 #include "front_end/menu_button.h"
+#include "front_end/menu_options_screen.h"
 #include "front_end/titlescreen.h"
 #include "hero/player.h"
 #include "interface/ingame_button.h"
@@ -55,15 +58,15 @@ struct Moment {
   std::function<void(Playtest&)> reach;
 };
 
-// The layout at the moment and a second later, in a game that starts at `start` and is turned wide at the moment.
-std::vector<Placed> LayoutAfterTurningWide(const Moment& moment, Vec2i start) {
+// The layout at the moment and a second later, in a game that starts at `start` and is turned to `end` at the moment.
+std::vector<Placed> LayoutAfterTurning(const Moment& moment, Vec2i start, Vec2i end) {
   PlaytestOptions options = moment.options;
   options.screen = start;
   Playtest game(options);
   moment.reach(game);
-  Playtest::ResizeScreen(kWide);
+  Playtest::ResizeScreen(end);
   game.Run(1s);
-  EXPECT_EQ(Screen::Size(), Vec2(kWide));
+  EXPECT_EQ(Screen::Size(), Vec2(end));
   return Layout();
 }
 
@@ -95,14 +98,14 @@ void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Plac
                       Distance(resized[i].scale, started[i].scale) < kTolerance;
     if (same) continue;
     ++differences;
-    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in a game started wide",
+    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in a game started so",
                                  resized[i].path, resized[i].position.x, resized[i].position.y, resized[i].scale.x,
                                  started[i].position.x, started[i].position.y, started[i].scale.x);
   }
 }
 
-TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
-  const std::vector<Moment> moments{
+std::vector<Moment> Moments() {
+  return {
       {"a cutscene", {.scene = "intro"}, [](Playtest& game) { game.Run(2s); }},
       {"play", {.chamber = "arena"}, [](Playtest& game) { game.Run(0.5s); }},
       {"the title's menu", {.scene = "menu"}, [](Playtest& game) { game.OpenMainMenu(); }},
@@ -194,10 +197,24 @@ TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
          game.Run(1s);
        }},
   };
-  for (const Moment& moment : moments) {
+}
+
+TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
+  for (const Moment& moment : Moments()) {
     SCOPED_TRACE(moment.name);
-    const std::vector<Placed> resized = LayoutAfterTurningWide(moment, kSquarish);
-    const std::vector<Placed> started = LayoutAfterTurningWide(moment, kWide);
+    const std::vector<Placed> resized = LayoutAfterTurning(moment, kSquarish, kWide);
+    const std::vector<Placed> started = LayoutAfterTurning(moment, kWide, kWide);
+    ExpectSameLayout(resized, started);
+  }
+}
+
+// A window snapped to half of a wide screen is narrower than the interface.
+TEST(ScreenShape, AWindowTurnedNarrowShowsWhatAGameStartedNarrowShows) {
+  constexpr Vec2i kNarrow{960, 1080};
+  for (const Moment& moment : Moments()) {
+    SCOPED_TRACE(moment.name);
+    const std::vector<Placed> resized = LayoutAfterTurning(moment, kWide, kNarrow);
+    const std::vector<Placed> started = LayoutAfterTurning(moment, kNarrow, kNarrow);
     ExpectSameLayout(resized, started);
   }
 }
@@ -235,6 +252,92 @@ Vec2 CloudAfterTurningWide(Vec2i start) {
 
 TEST(ScreenShape, TheTitlesCloudsRunOnAcrossAResize) {
   EXPECT_LT(Distance(CloudAfterTurningWide(kSquarish), CloudAfterTurningWide(kWide)), kTolerance);
+}
+
+// Narrower than the interface, and the shape of a window snapped to half of a wide screen; and one as wide as it is.
+const std::vector<Vec2i> kNarrowShapes{{900, 900}, {960, 1080}, {720, 1100}, {1280, 720}};
+/// About half the width of a letter of the title's logo.
+constexpr float kLetterHalfWidth = 1;
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+Rect ViewOf(const Node& node) { return Camera::ForLayer(node.Layer())->View(); }
+
+// Everything shown below the node lies within the view that draws it, but for a backdrop that covers all of the view.
+void ExpectWithinView(const Node& root) {
+  for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
+    const Node& node = renderer->GetNode();
+    if (!renderer->IsEnabled() || !node.IsActiveInHierarchy() || renderer->color.a <= 0) continue;
+    const Rect view = ViewOf(node);
+    const Rect bounds = renderer->Bounds();
+    const Rect inner{view.min + kTolerance, view.max - kTolerance};
+    const bool within = view.Contains(bounds.min) && view.Contains(bounds.max);
+    const bool covers = bounds.Contains(inner.min) && bounds.Contains(inner.max);
+    EXPECT_TRUE(within || covers) << node.Path() << " lies at " << Describe(bounds) << ", the view at "
+                                  << Describe(view);
+  }
+}
+
+TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
+  for (const Vec2i shape : kNarrowShapes) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    Playtest game({.chamber = "arena", .screen = shape});
+    game.Run(0.5s);
+    ExpectWithinView(IngameInterface::Instance()->GetNode());
+    // The world is drawn at its own size, all over the window.
+    EXPECT_FLOAT_EQ(Camera::Main()->HalfSize().y, Camera::kBaseSize);
+
+    const Ref<InventoryScreen> bag = InventoryScreen::Instance();
+    bag->ShowInventory(false);
+    game.Run(1s);
+    ExpectWithinView(*bag->meshSceneObject);
+    game.Tap(bag->ingameButtonInventoryExit);
+    EXPECT_TRUE(game.RunUntil([bag] { return !bag->IsVisible(); }, 2s)) << "the bag's way out is out of reach";
+  }
+}
+
+TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
+  for (const Vec2i shape : kNarrowShapes) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    Playtest game({.scene = "menu", .screen = shape});
+    const Ref<Titlescreen> title = Titlescreen::Instance();
+    game.Run(1.2s);
+    game.Tap(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
+    game.Run(1s);
+    // The menu waits below the land, which such a window shows more of, until a tap slides the title down to it.
+    const Node& menu = *title->menuButtonStartButton->GetNode().Parent();
+    for (const Ref<Renderer>& renderer : menu.GetComponentsInChildren<Renderer>()) {
+      if (!renderer->IsEnabled() || !renderer->GetNode().IsActiveInHierarchy()) continue;
+      EXPECT_FALSE(ViewOf(renderer->GetNode()).Overlaps(renderer->Bounds()))
+          << renderer->GetNode().Path() << " shows before the start";
+    }
+    const Skeleton& logo = *title->animationFramework->GetNode().GetComponent<Skeleton>();
+    const Rect view = ViewOf(logo.GetNode());
+    for (const std::string_view letter : {"letter1", "letter7"}) {
+      const auto place = logo.BonePosition(letter);
+      ASSERT_TRUE(place) << letter;
+      EXPECT_LT(view.min.x + kLetterHalfWidth, place->x) << letter << " is cut, in a view " << Describe(view);
+      EXPECT_LT(place->x, view.max.x - kLetterHalfWidth) << letter << " is cut, in a view " << Describe(view);
+    }
+
+    game.OpenMainMenu();
+    ExpectWithinView(*title->menuButtonStartButton->GetNode().Parent());
+    ASSERT_TRUE(title->menuOptionsButton->IsVisible());
+    game.Tap(title->menuOptionsButton);
+    EXPECT_TRUE(game.RunUntil([title] { return title->optionsScreenInstance->IsVisible(); }, 2s))
+        << "the cog is out of reach";
+  }
+}
+
+TEST(ScreenShape, ATapInTheWorldOfANarrowWindowLandsWhereItIsTapped) {
+  Playtest game({.chamber = "arena", .screen = {720, 1100}});
+  game.Run(0.5s);
+  const Vec2 target = game.Hero()->GetPosition() + Vec2(1.5f, 3);
+  game.Press(Playtest::PixelOf(target));
+  EXPECT_LT(Distance(CursorTouch::Instance()->touchPos, target), 0.05f);
+  game.Release();
 }
 
 }  // namespace

@@ -172,6 +172,28 @@ TEST(QuestTracking, AnArrowAtTheEdgeGivesWayToAnIconThatShrinksNearby) {
   }
 }
 
+// The markers follow the world, and the interface that draws them is shown smaller in a window narrower than 4:3.
+TEST(QuestTracking, InANarrowWindowTheArrowStandsAtTheWindowsEdgeAndTheIconOverItsTarget) {
+  PlaytestOptions options = Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"});
+  options.screen = {720, 1100};
+  Playtest game(options);
+  JumpToQuest("TalkWithBowl");
+  Reenter(game);
+  game.Run(1s);
+  const auto marker = IngameInterface::Instance()->GetQuestTrackingList().at(0);
+  const Node& arrow = marker->arrowSpriteRenderer->GetNode();
+  ASSERT_TRUE(arrow.IsActiveInHierarchy());
+  const Vec2 edge = Playtest::PixelOf(Camera::Main()->View().max - Vec2(0.105f, 0));
+  EXPECT_NEAR(Playtest::PixelOf(arrow).x, edge.x, 2);
+
+  const Vec2 target = marker->GetMyEntry()->GetPosition();
+  game.Teleport(target - Vec2(2.5f, 0));
+  game.Run(2s);
+  const Node& icon = marker->iconSpriteRenderer->GetNode();
+  ASSERT_FALSE(arrow.IsActiveInHierarchy());
+  EXPECT_NEAR(Playtest::PixelOf(icon).x, Playtest::PixelOf(target).x, 20);
+}
+
 TEST(Interlude, ItIsSavedPlaysAtTheNextExitAndLeadsOnToThatExitsChamber) {
   // The field's quest queues it only where its work is done.
   PlaytestOptions field =

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/stage.h"
@@ -37,7 +39,21 @@ Ref<Camera> Camera::ForLayer(int layer) {
 
 float Camera::Aspect() const { return Screen::Aspect(); }
 
-Vec2 Camera::HalfSize() const { return {orthographicSize * Aspect(), orthographicSize}; }
+float Camera::InterfaceStretch() { return std::max(1.0f, kNarrowestAspect / Screen::Aspect()); }
+
+// Only enabled cameras count: a camera that is not drawing yet draws nothing over this one.
+bool Camera::DrawsInterface() const {
+  if (isInterface) return true;
+  const auto& cameras = Roster<Camera>::Members();
+  return std::ranges::none_of(cameras, [](const Camera* camera) { return camera->isInterface; });
+}
+
+Vec2 Camera::HalfSize() const {
+  // The wide shapes, which are most, skip the look for an interface camera.
+  const float stretch = InterfaceStretch();
+  const float height = stretch > 1 && DrawsInterface() ? orthographicSize * stretch : orthographicSize;
+  return {height * Aspect(), height};
+}
 
 Rect Camera::View() const { return Rect::Around(GetNode().Position(), 2.0f * HalfSize()); }
 

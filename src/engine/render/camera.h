@@ -15,6 +15,8 @@ inline constexpr int kInterfaceLayer = 17;
 class Camera : public Component {
  public:
   static constexpr float kBaseSize = 5.4f;
+  /// The interface is laid out to fit a view this wide for its height or wider.
+  static constexpr float kNarrowestAspect = 4.0f / 3.0f;
 
   void Describe(Fields& fields) override;
   void OnEnabled() override { roster_.Join(*this); }
@@ -27,8 +29,13 @@ class Camera : public Component {
   static Ref<Camera> ForLayer(int layer);
 
   float Aspect() const;
-  /// Half the view's width and height in units.
+  /// Half the view's width and height in units. On a screen narrower than kNarrowestAspect, the camera that draws the
+  /// interface shows that much more in height, so that the interface's width fits; a world camera under an interface
+  /// camera keeps its size, and fills the window.
   Vec2 HalfSize() const;
+  /// How much taller than its `orthographicSize` the interface's view is on this screen: 1 at kNarrowestAspect or
+  /// wider.
+  static float InterfaceStretch();
   /// The part of the world that shows.
   Rect View() const;
   Vec2 ScreenToWorld(Vec2 pixel) const;
@@ -41,6 +48,8 @@ class Camera : public Component {
   Color backgroundColor = kBlack;
 
  private:
+  bool DrawsInterface() const;
+
   Roster<Camera> roster_;
 };
 
