@@ -210,6 +210,8 @@ TEST_F(Program, AWindowResizedAsAWindowManagerDoesIsDrawnAtItsNewSize) {
                   {.display = display.Name()});
   const std::string window = display.AwaitWindow("Grubbin");
   ASSERT_NE(window, "");
+  // Once the game is under way: a window being set up may still be given the size it was asked for.
+  run.ReadUntil("controlsType");
   display.Resize(window, {1280, 720});
   EXPECT_EQ(run.Finish(), 0) << run.output;
   EXPECT_EQ(SizeOfPng(FileText("last.png")), "1280x720");
