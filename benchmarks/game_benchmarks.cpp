@@ -77,6 +77,15 @@ void BattleDraw(benchmark::State& state) {
   for (auto _ : state) battle.Step(draw);
 }
 
+/// The town, the chamber with the most ground drawn over ground, as the window would show it.
+void TownDraw(benchmark::State& state) {
+  Playtest game({.chamber = "chamber_town"});
+  OffscreenView view;
+  const auto draw = [&view] { view.Draw(Screen::Width(), Screen::Height()); };
+  game.GetEngine().Step(draw);
+  for (auto _ : state) game.GetEngine().Step(draw);
+}
+
 /// The largest first.
 std::vector<std::string> CampaignChambers() {
   constexpr std::string_view kFolder = "Chambers/";
@@ -141,6 +150,7 @@ void PathSearch(benchmark::State& state) {
 
 BENCHMARK(BattleStep)->Arg(10)->Arg(kUsualEnemies)->Arg(160)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TownDraw)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChamberChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChamberTour)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PathSearch)->Unit(benchmark::kMillisecond);

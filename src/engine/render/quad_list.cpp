@@ -35,6 +35,35 @@ class CoveredCells {
     return true;
   }
 
+  /// Appends the parts of the box that no cover has yet hidden: a strip for each run of such cells in a row, cut to
+  /// the box, and joined with the strip of the row below where it has the same columns.
+  void AddUncovered(Rect box, std::vector<std::optional<Rect>>& parts) const {
+    const auto [first, last] = CellsTouched(box.min, box.max);
+    std::vector<std::size_t> rowBelow;
+    std::vector<std::size_t> thisRow;
+    for (int row = first.y; row <= last.y; ++row) {
+      thisRow.clear();
+      for (int column = first.x; column <= last.x; ++column) {
+        if (covered_[row * kColumns + column]) continue;
+        const int runStart = column;
+        while (column < last.x && !covered_[row * kColumns + column + 1]) ++column;
+        const Rect strip{glm::max(box.min, CellCorner(runStart, row)),
+                         glm::min(box.max, CellCorner(column + 1, row + 1))};
+        const auto below = std::ranges::find_if(rowBelow, [&](std::size_t part) {
+          return parts[part]->min.x == strip.min.x && parts[part]->max.x == strip.max.x;
+        });
+        if (below != rowBelow.end()) {
+          parts[*below]->max.y = strip.max.y;
+          thisRow.push_back(*below);
+        } else {
+          thisRow.push_back(parts.size());
+          parts.push_back(strip);
+        }
+      }
+      std::swap(rowBelow, thisRow);
+    }
+  }
+
   /// Marks the cells that lie wholly inside the parallelogram of these corners: bottom left, bottom right, top left.
   void Cover(Vec2 origin, Vec2 right, Vec2 up) {
     const Vec2 across = right - origin;
@@ -84,10 +113,41 @@ class CoveredCells {
   std::vector<bool> covered_ = std::vector<bool>(kColumns * kRows, false);
 };
 
-Rect BoundsOf(std::span<const QuadList::Vertex> corners) {
+template <class Corner>
+Rect BoundsOf(std::span<const Corner> corners) {
   Rect bounds{corners.front().position, corners.front().position};
-  for (const QuadList::Vertex& corner : corners) bounds = bounds.Union({corner.position, corner.position});
+  for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
   return bounds;
+}
+
+// Corners of an upright quad's cover come out of sums that can differ in the last bit. Far less than a pixel.
+constexpr float kUprightTolerance = 1e-5f;
+
+// The upright rectangle within a cover's corners (bottom left, bottom right, top left, top right), where it is upright.
+// Cut a rounding short of them, it still hides all that matters: what it leaves uncovered, the quad's opaque pixels
+// replace.
+std::optional<Rect> UprightWithin(std::span<const QuadList::Cover> corners) {
+  const auto near = [](float a, float b) { return std::abs(a - b) < kUprightTolerance; };
+  const Vec2 bottomLeft = corners[0].position;
+  const Vec2 bottomRight = corners[1].position;
+  const Vec2 topLeft = corners[2].position;
+  const Vec2 topRight = corners[3].position;
+  if (!near(bottomLeft.y, bottomRight.y) || !near(topLeft.y, topRight.y) || !near(bottomLeft.x, topLeft.x) ||
+      !near(bottomRight.x, topRight.x))
+    return std::nullopt;
+  const Rect within{{std::max(bottomLeft.x, topLeft.x), std::max(bottomLeft.y, bottomRight.y)},
+                    {std::min(bottomRight.x, topRight.x), std::min(topLeft.y, topRight.y)}};
+  if (!(within.min.x < within.max.x && within.min.y < within.max.y)) return std::nullopt;
+  return within;
+}
+
+// Leaves out of a cover what covers in front of it hide already: their depth is nearer there, so it would write
+// nothing, and the depth pass pays for every pixel it tests. A part of none is the whole cover.
+void AddParts(std::span<const QuadList::Cover> corners, const CoveredCells& covered,
+              std::vector<std::optional<Rect>>& parts) {
+  if (const std::optional<Rect> upright = UprightWithin(corners)) return covered.AddUncovered(*upright, parts);
+  // A turned cover's box reaches past it, so it can only go whole.
+  if (!covered.Hide(BoundsOf<QuadList::Cover>(corners))) parts.emplace_back();
 }
 
 }  // namespace
@@ -121,14 +181,20 @@ void QuadList::DropHidden() {
   // From the front: what a quad's cover hides lies behind it.
   CoveredCells covered;
   std::vector<bool> kept(quadCount, false);
+  // Gathered from the front, so that a quad's parts run from partsOfQuad[quad + 1] up to partsOfQuad[quad].
+  std::vector<std::optional<Rect>> parts;
+  std::vector<std::size_t> partsOfQuad(quadCount + 1, 0);
   for (std::size_t quad = quadCount; quad-- > 0;) {
-    if (covered.Hide(BoundsOf(std::span(vertices_).subspan(quad * 4, 4)))) continue;
+    partsOfQuad[quad + 1] = parts.size();
+    if (covered.Hide(BoundsOf<Vertex>(std::span(vertices_).subspan(quad * 4, 4)))) continue;
     kept[quad] = true;
+    if (coverOfQuad_[quad] < 0) continue;
+    const std::span<const Cover> cover = std::span(covers_).subspan(static_cast<std::size_t>(coverOfQuad_[quad]), 4);
+    AddParts(cover, covered, parts);
     // A clipped cover hides only within its clip.
-    if (coverOfQuad_[quad] < 0 || states_[stateOfQuad_[quad]].clip) continue;
-    const Cover* cover = &covers_[static_cast<std::size_t>(coverOfQuad_[quad])];
-    covered.Cover(cover[0].position, cover[1].position, cover[2].position);
+    if (!states_[stateOfQuad_[quad]].clip) covered.Cover(cover[0].position, cover[1].position, cover[2].position);
   }
+  partsOfQuad[0] = parts.size();
 
   std::vector<Vertex> vertices;
   std::vector<Cover> covers;
@@ -139,12 +205,20 @@ void QuadList::DropHidden() {
     if (runs_.empty() || runs_.back().state != state) runs_.push_back({state, index});
     ++runs_.back().quadCount;
     vertices.insert(vertices.end(), vertices_.begin() + quad * 4, vertices_.begin() + quad * 4 + 4);
-    if (coverOfQuad_[quad] < 0) continue;
-    const int coverIndex = static_cast<int>(covers.size() / 4);
-    if (coverRuns_.empty() || coverRuns_.back().clip != state.clip) coverRuns_.push_back({state.clip, coverIndex});
-    ++coverRuns_.back().coverCount;
-    for (int corner = 0; corner < 4; ++corner)
-      covers.push_back({covers_[coverOfQuad_[quad] + corner].position, static_cast<float>(index)});
+    for (std::size_t part = partsOfQuad[quad + 1]; part < partsOfQuad[quad]; ++part) {
+      const int coverIndex = static_cast<int>(covers.size() / 4);
+      if (coverRuns_.empty() || coverRuns_.back().clip != state.clip) coverRuns_.push_back({state.clip, coverIndex});
+      ++coverRuns_.back().coverCount;
+      const auto depth = static_cast<float>(index);
+      if (!parts[part]) {
+        for (int corner = 0; corner < 4; ++corner)
+          covers.push_back({covers_[coverOfQuad_[quad] + corner].position, depth});
+        continue;
+      }
+      const Rect& area = *parts[part];
+      for (const Vec2 corner : {area.min, Vec2(area.max.x, area.min.y), Vec2(area.min.x, area.max.y), area.max})
+        covers.push_back({corner, depth});
+    }
   }
   vertices_ = std::move(vertices);
   covers_ = std::move(covers);

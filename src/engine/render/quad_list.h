@@ -62,7 +62,7 @@ class QuadList final : public QuadSink {
   void Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit = std::nullopt);
   void Append(const Renderer& renderer);
   /// Once all are appended, cuts the quads into runs, leaving out every quad that the covers of quads in front of it
-  /// hide wholly, which the depth test would have dropped pixel by pixel.
+  /// hide wholly, which the depth test would have dropped pixel by pixel, and of each cover what they hide already.
   void DropHidden();
 
   /// Four to a quad: bottom left, bottom right, top left, top right.

@@ -52,6 +52,21 @@ struct Listed {
     return runQuads;
   }
 
+  /// The box round the covers left of the quad drawn first, in the view's coordinates from -1 to 1.
+  std::optional<Rect> CoverOfTheFirst(const std::vector<Ref<SpriteRenderer>>& backToFront) {
+    QuadList quads(cache);
+    quads.Begin(kView, 1, false);
+    for (const Ref<SpriteRenderer>& renderer : backToFront) quads.Append(*renderer);
+    quads.DropHidden();
+    std::optional<Rect> box;
+    for (const QuadList::Cover& corner : quads.Covers()) {
+      if (corner.quad != 0) continue;
+      const Rect point{corner.position, corner.position};
+      box = box ? box->Union(point) : point;
+    }
+    return box;
+  }
+
   TestEngine engine{kArt};
   CurrentContext context;
   PictureCache cache;
@@ -85,6 +100,29 @@ TEST(QuadList, OnlyWhatAnOpaquePictureInFrontHidesWhollyIsLeftOut) {
   EXPECT_EQ(listed.QuadsLeft({back, half}), 1) << "behind the opaque half";
   back->GetNode().SetPosition({1, 0});
   EXPECT_EQ(listed.QuadsLeft({back, half}), 2) << "behind the clear half";
+}
+
+TEST(QuadList, ACoverLaysDepthOnlyWhereCoversInFrontLeaveIt) {
+  Listed listed;
+  const auto front = Show("plate", {}, 3);
+  const auto back = Show("plate", {}, 1);
+  const auto toView = [](float x) { return x / kView.max.x; };
+
+  back->GetNode().SetPosition({1.2f, 0});
+  const auto peeking = listed.CoverOfTheFirst({back, front});
+  ASSERT_TRUE(peeking) << "what peeks out at the side";
+  EXPECT_GT(peeking->min.x, toView(0.9f)) << "cut to what peeks out";
+  EXPECT_GT(peeking->max.x, toView(1.5f)) << "all of what peeks out";
+
+  back->GetNode().SetPosition({-1.2f, 0});
+  front->GetNode().AddComponent<ClipRect>()->size = {1, 10};
+  EXPECT_TRUE(listed.CoverOfTheFirst({back, front})) << "behind a clipped one, which hides only within its clip";
+
+  // Its opaque half behind the front, the clear half out beside it.
+  const auto half = Show("test#left_half", {1, 0}, 1);
+  const auto whole = Show("plate", {}, 3);
+  EXPECT_EQ(listed.QuadsLeft({half, whole}), 2);
+  EXPECT_FALSE(listed.CoverOfTheFirst({half, whole})) << "its cover wholly hidden";
 }
 
 TEST(QuadList, WhatShowsThroughTheClearPartOfAPictureIsDrawnUpToItsEdge) {
