@@ -1,10 +1,6 @@
 #include "core/unload_resources.h"
 
-#include <cstdlib>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "engine/resources/resources.h"
 
 namespace grubbin {
 
@@ -13,10 +9,6 @@ void UnloadResources::OnCreated() {
   Unload();
 }
 
-void UnloadResources::Unload() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
+void UnloadResources::Unload() { Resources::ReturnFreedMemory(); }
 
 }  // namespace grubbin

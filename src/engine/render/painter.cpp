@@ -7,6 +7,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/vignette.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
 
 namespace grubbin {
@@ -131,7 +132,12 @@ void Painter::PreparePictures(float screenDensity) {
     drawer_.ReleaseDeletedTextures();
   }
   pictures_.Preload(requests);
-  if (newBatch) Picture::RestFiles();
+  if (newBatch) {
+    Picture::RestFiles();
+    // What a batch's drawing and parsing freed would otherwise stay with the game, in malloc's arenas, until the next
+    // scene: about 2 MiB in the town.
+    Resources::ReturnFreedMemory();
+  }
   if (const auto ahead = Picture::TakeAheadRequests()) pictures_.PrepareAhead(*ahead);
 }
 

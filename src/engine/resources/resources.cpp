@@ -5,6 +5,10 @@
 #include <sstream>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "engine/base/per_run.h"
@@ -136,6 +140,12 @@ Ref<Node> Resources::LoadTemplate(std::string_view path) {
   Node* root = ((*templates)[file] = builder.BuildStructure(*data)).get();
   builder.LoadFields();
   return root;
+}
+
+void Resources::ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace grubbin

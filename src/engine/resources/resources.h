@@ -43,6 +43,9 @@ class Resources {
     return root ? root->GetComponent<T>() : nullptr;
   }
 
+  /// Hands back to the system the memory that was freed and that malloc would otherwise keep for the game.
+  static void ReturnFreedMemory();
+
   /// Those templates of a folder whose root has a `T`, in the order of `List`.
   template <class T>
   static std::vector<Ref<T>> LoadAll(std::string_view folder) {
