@@ -104,29 +104,23 @@ void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Plac
   }
 }
 
+// A moment in play that comes of one step, given a while to settle.
+Moment InPlay(std::string name, std::function<void()> step, GameTime settle = 1s) {
+  return {std::move(name), {.chamber = "arena"}, [step = std::move(step), settle](Playtest& game) {
+            step();
+            game.Run(settle);
+          }};
+}
+
 std::vector<Moment> Moments() {
   return {
       {"a cutscene", {.scene = "intro"}, [](Playtest& game) { game.Run(2s); }},
-      {"play", {.chamber = "arena"}, [](Playtest& game) { game.Run(0.5s); }},
+      InPlay(
+          "play", [] {}, 0.5s),
       {"the title's menu", {.scene = "menu"}, [](Playtest& game) { game.OpenMainMenu(); }},
-      {"a shop",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         ItemShopScreen::Instance()->ShowItemShopScreen();
-         game.Run(1s);
-       }},
-      {"the upgrades",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         UpgradeShopScreen::Instance()->ShowUpgradeScreen();
-         game.Run(1s);
-       }},
-      {"the map",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         IngameMap::Instance()->SetVisible(true);
-         game.Run(1s);
-       }},
+      InPlay("a shop", [] { ItemShopScreen::Instance()->ShowItemShopScreen(); }),
+      InPlay("the upgrades", [] { UpgradeShopScreen::Instance()->ShowUpgradeScreen(); }),
+      InPlay("the map", [] { IngameMap::Instance()->SetVisible(true); }),
       {"the options in play",
        {.chamber = "arena"},
        [](Playtest& game) {
@@ -135,19 +129,15 @@ std::vector<Moment> Moments() {
          game.Tap(InventoryScreen::Instance()->ingameButtonInventorySettings);
          game.Run(0.5s);
        }},
-      {"a message line",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         MessageTextInfosManager::Instance()->ShowInfo("log_pooplimitreached");
-         game.Run(0.5s);
-       }},
-      {"the question of leaving play",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         IngamePopup::Instance()->Show("menu_popupreturntomenu_text", "menu_popupdeleteslot_accept",
-                                       "menu_popupdeleteslot_cancel");
-         game.Run(0.5s);
-       }},
+      InPlay(
+          "a message line", [] { MessageTextInfosManager::Instance()->ShowInfo("log_pooplimitreached"); }, 0.5s),
+      InPlay(
+          "the question of leaving play",
+          [] {
+            IngamePopup::Instance()->Show("menu_popupreturntomenu_text", "menu_popupdeleteslot_accept",
+                                          "menu_popupdeleteslot_cancel");
+          },
+          0.5s),
       {"the slots",
        {.scene = "menu"},
        [](Playtest& game) {
@@ -155,33 +145,20 @@ std::vector<Moment> Moments() {
          game.Tap(Titlescreen::Instance()->menuButtonStartButton);
          game.Run(1s);
        }},
-      {"the coin shop",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         CoinShopScreen::Instance()->ShowCoinShopScreen();
-         game.Run(1s);
-       }},
-      {"a quest and a place's name",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         IngameInterface::Instance()->questSubscreen->ShowQuest(
-             QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers));
-         World::Instance()->StartPlaceTextInfo("item_coin");
-         game.Run(1s);
-       }},
-      {"a quest held in the middle",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         IngameInterface::Instance()->questSubscreen->ShowQuest(
-             QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers), {.blockInputAndShowInCenter = true});
-         game.Run(1s);
-       }},
-      {"the screen of defeat",
-       {.chamber = "arena"},
-       [](Playtest& game) {
-         YouGrubbindScreen::Instance()->Show();
-         game.Run(0.5s);
-       }},
+      InPlay("the coin shop", [] { CoinShopScreen::Instance()->ShowCoinShopScreen(); }),
+      InPlay("a quest and a place's name",
+             [] {
+               IngameInterface::Instance()->questSubscreen->ShowQuest(
+                   QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers));
+               World::Instance()->StartPlaceTextInfo("item_coin");
+             }),
+      InPlay("a quest held in the middle",
+             [] {
+               IngameInterface::Instance()->questSubscreen->ShowQuest(
+                   QuestManager::GetQuestWith(QuestId::kKillAllButtcrawlers), {.blockInputAndShowInCenter = true});
+             }),
+      InPlay(
+          "the screen of defeat", [] { YouGrubbindScreen::Instance()->Show(); }, 0.5s),
       {"the wheel",
        {.chamber = "arena"},
        [](Playtest& game) {
@@ -199,24 +176,21 @@ std::vector<Moment> Moments() {
   };
 }
 
-TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
+// At every moment, a game turned from one shape to another lays out as one that started in the second.
+void ExpectEveryMomentTurnedAsStarted(Vec2i from, Vec2i to) {
   for (const Moment& moment : Moments()) {
     SCOPED_TRACE(moment.name);
-    const std::vector<Placed> resized = LayoutAfterTurning(moment, kSquarish, kWide);
-    const std::vector<Placed> started = LayoutAfterTurning(moment, kWide, kWide);
-    ExpectSameLayout(resized, started);
+    ExpectSameLayout(LayoutAfterTurning(moment, from, to), LayoutAfterTurning(moment, to, to));
   }
+}
+
+TEST(ScreenShape, AWindowTurnedWideShowsWhatAGameStartedWideShows) {
+  ExpectEveryMomentTurnedAsStarted(kSquarish, kWide);
 }
 
 // A window snapped to half of a wide screen is narrower than the interface.
 TEST(ScreenShape, AWindowTurnedNarrowShowsWhatAGameStartedNarrowShows) {
-  constexpr Vec2i kNarrow{960, 1080};
-  for (const Moment& moment : Moments()) {
-    SCOPED_TRACE(moment.name);
-    const std::vector<Placed> resized = LayoutAfterTurning(moment, kWide, kNarrow);
-    const std::vector<Placed> started = LayoutAfterTurning(moment, kNarrow, kNarrow);
-    ExpectSameLayout(resized, started);
-  }
+  ExpectEveryMomentTurnedAsStarted(kWide, {960, 1080});
 }
 
 // What was laid out and then hidden while the window changed shape comes back in the new shape.
@@ -259,6 +233,8 @@ const std::vector<Vec2i> kNarrowShapes{{900, 900}, {960, 1080}, {720, 1100}, {12
 /// About half the width of a letter of the title's logo.
 constexpr float kLetterHalfWidth = 1;
 
+std::string NameOf(Vec2i shape) { return fmt::format("{} x {}", shape.x, shape.y); }
+
 std::string Describe(const Rect& rect) {
   return fmt::format("({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
@@ -282,7 +258,7 @@ void ExpectWithinView(const Node& root) {
 
 TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
   for (const Vec2i shape : kNarrowShapes) {
-    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    SCOPED_TRACE(NameOf(shape));
     Playtest game({.chamber = "arena", .screen = shape});
     game.Run(0.5s);
     ExpectWithinView(IngameInterface::Instance()->GetNode());
@@ -300,7 +276,7 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
 
 TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
   for (const Vec2i shape : kNarrowShapes) {
-    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    SCOPED_TRACE(NameOf(shape));
     Playtest game({.scene = "menu", .screen = shape});
     const Ref<Titlescreen> title = Titlescreen::Instance();
     game.Run(1.2s);
