@@ -150,6 +150,17 @@ void AddParts(std::span<const QuadList::Cover> corners, const CoveredCells& cove
   if (!covered.Hide(BoundsOf<QuadList::Cover>(corners))) parts.emplace_back();
 }
 
+// The corners of a part of a cover, at the depth of its quad; a part of none is the whole cover.
+void AppendCover(const std::optional<Rect>& part, std::span<const QuadList::Cover> whole, float depth,
+                 std::vector<QuadList::Cover>& covers) {
+  if (!part) {
+    for (const QuadList::Cover& corner : whole) covers.push_back({corner.position, depth});
+    return;
+  }
+  for (const Vec2 corner : {part->min, Vec2(part->max.x, part->min.y), Vec2(part->min.x, part->max.y), part->max})
+    covers.push_back({corner, depth});
+}
+
 }  // namespace
 
 void QuadList::Begin(Rect view, float zoom, bool lit, std::optional<float> pixelsPerUnit) {
@@ -209,15 +220,8 @@ void QuadList::DropHidden() {
       const int coverIndex = static_cast<int>(covers.size() / 4);
       if (coverRuns_.empty() || coverRuns_.back().clip != state.clip) coverRuns_.push_back({state.clip, coverIndex});
       ++coverRuns_.back().coverCount;
-      const auto depth = static_cast<float>(index);
-      if (!parts[part]) {
-        for (int corner = 0; corner < 4; ++corner)
-          covers.push_back({covers_[coverOfQuad_[quad] + corner].position, depth});
-        continue;
-      }
-      const Rect& area = *parts[part];
-      for (const Vec2 corner : {area.min, Vec2(area.max.x, area.min.y), Vec2(area.min.x, area.max.y), area.max})
-        covers.push_back({corner, depth});
+      AppendCover(parts[part], std::span(covers_).subspan(static_cast<std::size_t>(coverOfQuad_[quad]), 4),
+                  static_cast<float>(index), covers);
     }
   }
   vertices_ = std::move(vertices);
