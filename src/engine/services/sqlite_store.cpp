@@ -27,11 +27,33 @@ struct SqliteError : std::runtime_error {
   throw std::runtime_error(fmt::format("Cannot keep saved games in {}: {}.", folder.string(), reason));
 }
 
-int OpenFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) ThrowUnwritable(folder, error.message());
-  if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) ThrowUnwritable(folder, std::strerror(errno));
+// As many links as the system follows before it gives up.
+constexpr int kMostLinks = 40;
+
+/// Makes the folder if need be, and follows links to the file as opening it would, even to a file not made yet. Held
+/// and written only where it really lies, a store reached through a link is never shared by two games.
+fs::path RealFileIn(const fs::path& folder) {
+  try {
+    fs::create_directories(folder);
+    fs::path file = fs::canonical(folder) / SqliteStore::kFileName;
+    for (int links = 0; fs::is_symlink(file); ++links) {
+      if (links == kMostLinks) {
+        throw fs::filesystem_error("", std::make_error_code(std::errc::too_many_symbolic_link_levels));
+      }
+      const fs::path target = fs::read_symlink(file);
+      file = fs::canonical(file.parent_path() / target.parent_path()) / target.filename();
+    }
+    return file;
+  } catch (const fs::filesystem_error& error) {
+    ThrowUnwritable(folder, error.code().message());
+  }
+}
+
+/// The folder of the file, which holds its journal and what is set aside too. `named` is the folder as the player
+/// gave it.
+int OpenFolderOf(const fs::path& file, const fs::path& named) {
+  const fs::path folder = file.parent_path();
+  if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) ThrowUnwritable(named, std::strerror(errno));
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
@@ -101,8 +123,7 @@ class SqliteStore::Database {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
 };
 
-SqliteStore::SqliteStore(const fs::path& folder)
-    : file_(fs::absolute(folder) / kFileName), folderLock_(OpenFolder(folder)) {
+SqliteStore::SqliteStore(const fs::path& folder) : file_(RealFileIn(folder)), folderLock_(OpenFolderOf(file_, folder)) {
   // The system drops this lock with the process, so a crash leaves none behind.
   if (flock(folderLock_.Get(), LOCK_EX | LOCK_NB) != 0) {
     ThrowUnwritable(folder, errno == EWOULDBLOCK ? "the game is already running with them" : std::strerror(errno));

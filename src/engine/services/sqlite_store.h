@@ -9,7 +9,8 @@
 
 namespace grubbin {
 
-/// The store on disk. It holds its folder for itself while it lives, so it reads the file once and answers from memory.
+/// The store on disk. It holds the folder where its file really lies for itself while it lives, so it reads the file
+/// once and answers from memory.
 class SqliteStore final : public MemoryStore {
  public:
   static constexpr const char* kFileName = "saves.db";

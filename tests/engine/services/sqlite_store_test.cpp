@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -185,6 +186,64 @@ TEST(SqliteStore, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
   EXPECT_EQ(WholeSaveIn(folder.Path()), 3);
 }
 
+/// A folder whose store is a link to `target`.
+void LinkIn(const fs::path& home, const char* folder, const fs::path& target) {
+  fs::create_directory(home / folder);
+  fs::create_symlink(target, home / folder / SqliteStore::kFileName);
+}
+
+// Each case gives the folder "b" a way to the file in "a", as a player's own links might.
+TEST(SqliteStore, ASecondCopyIsRefusedWhereverItReachesTheFileFrom) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& home)> link;
+  };
+  const Case cases[] = {
+      {"the file", [](const fs::path& home) { LinkIn(home, "b", "../a/saves.db"); }},
+      {"the file before it is there", [](const fs::path& home) { LinkIn(home, "b", home / "a/saves.db"); }},
+      {"the folder", [](const fs::path& home) { fs::create_directory_symlink("a", home / "b"); }},
+      {"a link to a link, through a linked folder",
+       [](const fs::path& home) {
+         fs::create_directory_symlink("a", home / "c");
+         LinkIn(home, "b", "../c/other.db");
+         fs::create_symlink("saves.db", home / "a/other.db");
+       }},
+  };
+  for (const auto& [name, link] : cases) {
+    for (const auto& [first, second] : {std::pair{"a", "b"}, std::pair{"b", "a"}}) {
+      const TempFolder home;
+      fs::create_directory(home.Path() / "a");
+      link(home.Path());
+      {
+        SqliteStore running(home.Path() / first);
+        EXPECT_THAT([&] { SqliteStore store(home.Path() / second); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("the game is already running with them")))
+            << name << ", " << first << " first";
+        EXPECT_TRUE(CommitSave(running, 3));
+      }
+      EXPECT_EQ(WholeSaveIn(home.Path() / "a"), 3) << name;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home.Path() / "a/saves.db"))) << name;
+    }
+  }
+}
+
+// The player's link is theirs: it is left as it is, and leads to the new store.
+TEST(SqliteStore, ADamagedFileReachedThroughALinkIsSetAsideBesideIt) {
+  const TempFolder home;
+  home.Write("a/saves.db", "This is a shopping list.");
+  fs::create_directory(home.Path() / "b");
+  fs::create_symlink("../a/saves.db", home.Path() / "b/saves.db");
+  {
+    SqliteStore store(home.Path() / "b");
+    EXPECT_EQ(store.SetAsideFile(), fs::canonical(home.Path() / "a") / "saves-damaged-1.db");
+    EXPECT_TRUE(CommitSave(store, 4));
+  }
+  EXPECT_EQ(ContentsOf(home.Path() / "a/saves-damaged-1.db"), "This is a shopping list.");
+  EXPECT_EQ(fs::read_symlink(home.Path() / "b/saves.db"), "../a/saves.db");
+  EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "b"), fs::directory_iterator()), 1);
+  EXPECT_EQ(WholeSaveIn(home.Path() / "a"), 4);
+}
+
 TEST(SqliteStore, AnUnusableFolderGivesOneLineAndChangesNothing) {
   const TempFolder home;
   home.Write("file", "");
@@ -198,8 +257,10 @@ TEST(SqliteStore, AnUnusableFolderGivesOneLineAndChangesNothing) {
   fs::permissions(home.Path() / "folder", readOnly);
   fs::permissions(home.Path() / "database", fs::perms::all);
   fs::permissions(home.Path() / "database" / SqliteStore::kFileName, readOnly);
+  LinkIn(home.Path(), "loop", SqliteStore::kFileName);
+  LinkIn(home.Path(), "nowhere", "../none/saves.db");
 
-  for (const char* name : {"file/below", "folder", "database"}) {
+  for (const char* name : {"file/below", "folder", "database", "loop", "nowhere"}) {
     const OrdinaryUser user;
     const std::string line = fmt::format("Cannot keep saved games in [^\n]*{}: [^\n]*", name);
     EXPECT_THAT([&] { SqliteStore store(home.Path() / name); },
