@@ -9,6 +9,7 @@
 #include "engine/host/build_info.h"
 #include "engine/host/host.h"
 #include "engine/host/window.h"
+#include "saves/cloud_transfer.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     if (!options) return EXIT_SUCCESS;
     options->engine.contentFolders = BuildInfo::ContentFolders();
     options->engine.components = GameComponents();
+    options->engine.services.cloudRecords = CloudTransfer::IsRecordName;
 
     Engine engine(std::move(options->engine));
     StartGame(options->scene);

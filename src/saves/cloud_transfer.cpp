@@ -35,11 +35,17 @@ std::vector<std::string> ChamberKeys(int slot, std::string_view headerText) {
   return keys;
 }
 
+/// In lower case, as a header may name them in any.
+std::set<std::string> KnownChamberIds() {
+  std::set<std::string> known;
+  for (const std::string& id : Chamber::AllIds()) known.insert(ToLower(id));
+  return known;
+}
+
 /// The game's own chambers, each once: a header that names any other is damaged, and would hold a load for a frame
 /// for every name.
 bool NamesOnlyTheGamesChambers(const std::vector<std::string>& ids) {
-  std::set<std::string> known;
-  for (const std::string& id : Chamber::AllIds()) known.insert(ToLower(id));
+  const std::set<std::string> known = KnownChamberIds();
   std::set<std::string> named;
   return std::ranges::all_of(ids, [&](const std::string& id) {
     const std::string lower = ToLower(id);
@@ -78,8 +84,9 @@ class Transfer {
       failure = thrown.result;
     }
 
+    // After a success too, for the cloud may hold the saved games for this transfer until it ends.
+    Services::GetCloud().Discard();
     if (failure) {
-      Services::GetCloud().Discard();
       view_.finish(false, fmt::format("({})", static_cast<int>(*failure)));
       if (ChangedAnything()) Undo();
       co_return;
@@ -235,6 +242,16 @@ Conflict ResolveConflict(std::string_view dataLocal, std::string_view dataCloud,
 }
 
 }  // namespace
+
+bool IsRecordName(std::string_view name) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const std::string slotPrefix = SaveSlotsManager::GetSlotPathTo(slot, "");
+    if (!name.starts_with(slotPrefix)) continue;
+    const std::string_view record = name.substr(slotPrefix.size());
+    return record == "header" || KnownChamberIds().contains(ToLower(record));
+  }
+  return false;
+}
 
 Sequence SaveToCloudSequence(View view) {
   Transfer transfer(std::move(view));

@@ -25,6 +25,10 @@ struct View {
 /// game, and is kept out of the store, which every start reads whole. The folder refuses one before reading it.
 constexpr std::size_t kLargestRecord = CloudSaves::kLargestData;
 
+/// A slot's header or one of its chambers, named as a transfer names it: whatever else lies in a cloud folder is the
+/// player's own.
+bool IsRecordName(std::string_view name);
+
 /// The cloud finds the whole new game in place of the old only once every record is written, or else the old game.
 Sequence SaveToCloudSequence(View view);
 /// Reads every record of every slot, and refuses the lot if any is not whole, before the store changes. Backs up what

@@ -2,6 +2,7 @@
 
 #include "core/animation_framework.h"
 #include "core/text_packing.h"
+#include "engine/services/folder_cloud_saves.h"
 #include "engine/services/services.h"
 #include "front_end/buttons/slot_buttons.h"
 #include "front_end/menu_slots_screen.h"
@@ -255,6 +256,76 @@ TEST(Cloud, ASendOfADamagedLocalRecordFailsBeforeTheFolderChanges) {
     FolderGame sender(local, folder);
     EXPECT_EQ(sender.Run(kSend), "(-2)") << name;
     EXPECT_EQ(FilesIn(folder), before) << name;
+  }
+}
+
+TEST(Cloud, ATransferTouchesNothingInTheFolderButTheGamesOwnRecordsAndTheirDrafts) {
+  TempFolder home;
+  const std::filesystem::path folder = home.Path() / "cloud";
+  PutInFolder(kFarGame, folder);
+  // The player's, as in a folder given whole: editors' backups, and names close to those of the game's records.
+  home.Write("outside", "kept");
+  for (const std::string name :
+       {"notes.txt~", ".hidden~", "slot1.header.bak", "slot1.header.bak~", "slot4.header~", "slot0.header~",
+        "Slot1.header~", "slot1.header~~", "slot1.~", "slot1.chamber_nowhere~", "slot1.chamber_town.old~",
+        "~publishing.txt", "черновик.txt~", "セーブ1.header~"}) {
+    home.Write("cloud/" + name, "the player's " + name);
+  }
+  home.Write("cloud/slot1.chamber_road~/inside~", "in a folder under the name of a draft");
+  std::filesystem::create_symlink(home.Path() / "outside", folder / "link~");
+  ASSERT_EQ(mkfifo((folder / "pipe~").c_str(), 0600), 0);
+  // The game's own, left over from a send that ended before its publish.
+  home.Write("cloud/slot2.chamber_town~", kFarGame.at("slot1.chamber_town"));
+
+  const auto playersOwn = [&] {
+    std::map<std::string, std::string> entries = EverythingIn(folder);
+    std::erase_if(entries, [](const auto& entry) {
+      return kHomeGame.contains(entry.first) || kFarGame.contains(entry.first) || entry.first == "slot2.header";
+    });
+    return entries;
+  };
+  std::map<std::string, std::string> before = playersOwn();
+  ASSERT_EQ(before.erase("slot2.chamber_town~"), 1);
+  {
+    FolderGame sender(kHomeGame, folder);
+    EXPECT_EQ(sender.Run(kSend), "");
+    EXPECT_EQ(playersOwn(), before);
+  }
+  FolderGame receiver(kFarGame, folder);
+  EXPECT_EQ(receiver.Run(kLoad), "");
+  EXPECT_THAT(receiver.Slots(), testing::IsSupersetOf(kHomeGame));
+  EXPECT_EQ(playersOwn(), before);
+  EXPECT_EQ(receiver.Run(kSend), "");
+  EXPECT_EQ(playersOwn(), before);
+  EXPECT_EQ(ContentsOf(home.Path() / "outside"), "kept");
+}
+
+/// Whether another game, with a store of its own and the same cloud folder, can write a record there now.
+bool AnotherGameCanWrite(Playtest& game, const std::filesystem::path& folder) {
+  FolderCloudSaves other(folder, CloudTransfer::IsRecordName);
+  std::vector<bool> answers;
+  const Ref<Node> asker = Node::Create("Another game");
+  other.SignIn({asker, [&answers](bool done) { answers.push_back(done); }});
+  other.Write("slot3.header", "", {asker, [&answers](bool done) { answers.push_back(done); }});
+  other.Discard();
+  game.Step();
+  return answers == std::vector{true, true};
+}
+
+TEST(Cloud, AGameKeepsAnotherFromTheFolderOnlyWhileItTransfers) {
+  TempFolder home;
+  const std::filesystem::path folder = home.Path() / "cloud";
+  PutInFolder(kFarGame, folder);
+  FolderGame game(kHomeGame, folder);
+  for (const Transfer transfer : {kLoad, kSend}) {
+    std::optional<std::string> outcome;
+    std::vector<int> percents;
+    Start(transfer, outcome, percents);
+    game.game.TimeUntil([&percents] { return !percents.empty(); });
+    EXPECT_FALSE(AnotherGameCanWrite(game.game, folder));
+    game.game.TimeUntil([&outcome] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, "");
+    EXPECT_TRUE(AnotherGameCanWrite(game.game, folder));
   }
 }
 

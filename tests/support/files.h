@@ -24,6 +24,23 @@ inline std::map<std::string, std::string> FilesIn(const std::filesystem::path& f
   return files;
 }
 
+/// Every entry in a folder and below it: a file with what it holds, a link with where it leads, anything else by its
+/// kind alone.
+inline std::map<std::string, std::string> EverythingIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string& seen = entries[entry.path().lexically_relative(folder)];
+    if (entry.is_symlink()) {
+      seen = "a link to " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      seen = "a file of " + ContentsOf(entry.path());
+    } else {
+      seen = entry.is_directory() ? "a folder" : "something else";
+    }
+  }
+  return entries;
+}
+
 /// Makes `to` hold what a synchroniser that passes over names ending in "~" brings from `from`: its plain files, and
 /// no longer those that `from` has lost.
 inline void SynchroniseWithoutDrafts(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -35,7 +35,8 @@ class CloudSaves {
   /// Puts every draft since the last `Publish` or `Discard` in place of its name, in the order written, so that a
   /// reader finds all of them or none, even when the game ends midway.
   virtual void Publish(Completion<bool> done) = 0;
-  /// Drops the drafts that were not published.
+  /// Drops the drafts that were not published. Every transfer ends with it, or with `Publish`: until then the saved
+  /// games may be kept from other games.
   virtual void Discard() = 0;
   /// At once, published or not.
   virtual void Delete(const std::string& name, Completion<bool> done) = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -10,7 +11,6 @@
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/services/file_descriptor.h"
 #include "engine/services/system_desktop.h"
 
 namespace grubbin {
@@ -51,12 +51,6 @@ bool WriteToDisk(const fs::path& file, const std::string& data) {
   return output && write(output.Get(), data.data(), data.size()) == std::ssize(data) && fsync(output.Get()) == 0;
 }
 
-/// So that the renames outlast a power cut too.
-bool SyncFolder(const fs::path& folder) {
-  const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return directory && fsync(directory.Get()) == 0;
-}
-
 bool Replace(const fs::path& file, const std::string& data) {
   const fs::path draft = DraftOf(file);
   if (WriteToDisk(draft, data) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
@@ -77,6 +71,15 @@ struct Listed {
 
 std::string ListLine(const std::string& name, const Fingerprint& fingerprint) {
   return fmt::format("{} {} {}\n", name, fingerprint.size, fingerprint.digest);
+}
+
+/// Puts back the list that was there, or none.
+void PutBack(const fs::path& list, const std::string& before) {
+  if (before.empty()) {
+    unlink(list.c_str());
+  } else {
+    Replace(list, before);
+  }
 }
 
 /// None when any line is damaged.
@@ -136,13 +139,33 @@ std::string FolderCloudSaves::UserName() const {
   return user ? user->pw_name : std::to_string(getuid());
 }
 
-void FolderCloudSaves::FinishPublishing() {
-  if (!signedIn_) return;
+bool FolderCloudSaves::Hold() {
+  if (hold_) return true;
+  if (!signedIn_) return false;
+  hold_.emplace(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A file system that cannot lock keeps no other game's lock either.
+  if (*hold_ && (flock(hold_->Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) return true;
+  if (*hold_) LogWarning("Another game is using the cloud folder");
+  hold_.reset();
+  return false;
+}
+
+bool FolderCloudSaves::SyncFolder() const {
+  const FileDescriptor directory(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Some file systems cannot sync a folder at all, and say so: there the renames last as well as they ever do.
+  return directory && (syncDirectory_(directory.Get()) == 0 || errno == EINVAL);
+}
+
+FolderCloudSaves::Finishing FolderCloudSaves::FinishPublishing() {
   const fs::path list = folder_ / kPublishing;
   const std::optional<std::string> text = ReadOrEmpty(list);
-  if (!text || text->empty()) return;
+  if (!text) return {.finished = false};
+  if (text->empty()) return {};
   const std::optional<std::vector<Listed>> listed = ParseList(*text);
-  if (!listed) return LogWarning("The list of the cloud folder's last send is damaged");
+  if (!listed) {
+    LogWarning("The list of the cloud folder's last send is damaged");
+    return {.finished = false};
+  }
 
   std::vector<std::string> drafted;
   for (const Listed& record : *listed) {
@@ -152,14 +175,18 @@ void FolderCloudSaves::FinishPublishing() {
       case Arrival::Missing:
         // Seen from another machine, to which the drafts never come: finishing here would mix the two sends, and
         // removing the list would hide, there and on the sending machine, that the folder is torn.
-        return LogWarning("The cloud folder's last send is not whole here: {} has not arrived", record.name);
+        LogWarning("The cloud folder's last send is not whole here: {} has not arrived", record.name);
+        return {.finished = false};
     }
   }
+  Finishing finishing{.finished = false};
   for (const std::string& name : drafted) {
     const fs::path file = folder_ / name;
-    if (std::rename(DraftOf(file).c_str(), file.c_str()) != 0) return;
+    if (std::rename(DraftOf(file).c_str(), file.c_str()) != 0) return finishing;
+    ++finishing.renamed;
   }
-  if (SyncFolder(folder_)) unlink(list.c_str());
+  finishing.finished = SyncFolder() && unlink(list.c_str()) == 0;
+  return finishing;
 }
 
 bool FolderCloudSaves::HoldsTornPublish() const {
@@ -187,25 +214,36 @@ bool FolderCloudSaves::IsReady() const {
 }
 
 void FolderCloudSaves::RemoveStrayDrafts() const {
+  // Whatever else ends with the mark is the player's, as an editor's backup.
+  const auto isOwnDraft = [this](std::string_view name) {
+    if (!name.ends_with(kDraftMark)) return false;
+    name.remove_suffix(1);
+    return name == kPublishing || (isRecord_ && isRecord_(name));
+  };
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-    if (entry.path().filename().string().ends_with(kDraftMark) && !entry.is_directory(error)) {
-      fs::remove(entry.path(), error);
-    }
+    if (isOwnDraft(entry.path().filename().string()) && !entry.is_directory(error)) fs::remove(entry.path(), error);
   }
 }
 
+void FolderCloudSaves::Remove(const std::vector<Draft>& drafts) const {
+  for (const Draft& draft : drafts) unlink(DraftOf(folder_ / draft.name).c_str());
+}
+
 void FolderCloudSaves::Open(const std::string& name, CloudAccess access, Completion<bool> done) {
+  if (!Hold()) return done.Post(false);
   FinishPublishing();
   done.Post(access == CloudAccess::Write ? CanWrite(name) : CanOpen(name));
 }
 
 void FolderCloudSaves::Read(const std::string& name, Completion<std::optional<std::string>> done) {
+  if (!Hold()) return done.Post(std::nullopt);
   FinishPublishing();
   done.Post(CanOpen(name) ? ReadOrEmpty(folder_ / name) : std::nullopt);
 }
 
 void FolderCloudSaves::Write(const std::string& name, const std::string& data, Completion<bool> done) {
+  if (!Hold()) return done.Post(false);
   FinishPublishing();
   if (!CanWrite(name) || data.size() > kLargestData) return done.Post(false);
   // The first draft of a send: those of a send that ended before its publish are of no use any more.
@@ -225,26 +263,44 @@ void FolderCloudSaves::Write(const std::string& name, const std::string& data, C
 }
 
 void FolderCloudSaves::Publish(Completion<bool> done) {
-  FinishPublishing();
   const std::vector<Draft> drafts = std::exchange(drafts_, {});
-  if (drafts.empty()) return done.Post(IsReady());
-  std::string list;
-  for (const Draft& draft : drafts) list += ListLine(draft.name, draft.fingerprint);
-  if (!CanWrite(drafts.front().name) || !Replace(folder_ / kPublishing, list) || !SyncFolder(folder_)) {
-    for (const Draft& draft : drafts) unlink(DraftOf(folder_ / draft.name).c_str());
-    return done.Post(false);
+  bool published = false;
+  if (Hold()) {
+    FinishPublishing();
+    published = drafts.empty() ? IsReady() : PublishDrafts(drafts);
   }
-  FinishPublishing();
-  done.Post(IsReady());
+  hold_.reset();
+  done.Post(published);
+}
+
+bool FolderCloudSaves::PublishDrafts(const std::vector<Draft>& drafts) {
+  const fs::path list = folder_ / kPublishing;
+  // Over a torn publish, its list: a send that fails puts it back, so that no load takes what of it is in place.
+  const std::string before = ReadOrEmpty(list).value_or("");
+  std::string text;
+  for (const Draft& draft : drafts) text += ListLine(draft.name, draft.fingerprint);
+  if (CanWrite(drafts.front().name) && Replace(list, text)) {
+    // Only a list that lasts lets a record go in place: a power cut would leave them mixed, with none to tell.
+    const Finishing finishing = SyncFolder() ? FinishPublishing() : Finishing{.finished = false};
+    // Once one has gone in place, the drafts finish the rest at the next open.
+    if (finishing.finished || finishing.renamed > 0) return IsReady();
+    PutBack(list, before);
+  }
+  Remove(drafts);
+  return false;
 }
 
 void FolderCloudSaves::Discard() {
-  for (const Draft& draft : std::exchange(drafts_, {})) unlink(DraftOf(folder_ / draft.name).c_str());
+  Remove(std::exchange(drafts_, {}));
+  hold_.reset();
 }
 
 void FolderCloudSaves::Delete(const std::string& name, Completion<bool> done) {
+  if (!Hold()) return done.Post(false);
   FinishPublishing();
   done.Post(CanOpen(name) && (unlink((folder_ / name).c_str()) == 0 || errno == ENOENT));
+  // A step of its own, unless a send is under way.
+  if (drafts_.empty()) hold_.reset();
 }
 
 void FolderCloudSaves::ShowList() {

@@ -2,18 +2,33 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/cloud_saves.h"
+#include "engine/services/file_descriptor.h"
 
 namespace grubbin {
 
 /// One file for each saved game, in a folder that the player may have synchronised. Whatever synchronises it also
 /// settles conflicts, so the game sees none. With no folder, signing in fails. A draft lies beside its file, under
-/// the name with a "~" added, until it is published.
+/// the name with a "~" added, until it is published. The folder may hold the player's own files too: only the game's
+/// records, their drafts and the list of a publish are ever touched.
+///
+/// A transfer holds the folder from its first step until its publish or discard, so that a second game using the same
+/// folder neither takes over the drafts of the first nor reads a mix of two sends: its steps fail meanwhile.
 class FolderCloudSaves final : public CloudSaves {
  public:
-  explicit FolderCloudSaves(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  /// Tells the names of the game's records from any other.
+  using IsRecord = std::function<bool(std::string_view name)>;
+  /// Makes the renames in a folder last, as `fsync` on it does, with its result and `errno`.
+  using SyncDirectory = std::function<int(int descriptor)>;
+
+  /// With no `isRecord`, a send clears no drafts of records but its own.
+  explicit FolderCloudSaves(std::filesystem::path folder, IsRecord isRecord = {}, SyncDirectory syncDirectory = fsync)
+      : folder_(std::move(folder)), isRecord_(std::move(isRecord)), syncDirectory_(std::move(syncDirectory)) {}
 
   static bool IsValidName(std::string_view name);
 
@@ -26,6 +41,7 @@ class FolderCloudSaves final : public CloudSaves {
   void Read(const std::string& name, Completion<std::optional<std::string>> done) override;
   /// Refuses data larger than `kLargestData`, which no reader would take.
   void Write(const std::string& name, const std::string& data, Completion<bool> done) override;
+  /// Lets go of the folder, as `Discard` does.
   void Publish(Completion<bool> done) override;
   void Discard() override;
   void Delete(const std::string& name, Completion<bool> done) override;
@@ -46,9 +62,22 @@ class FolderCloudSaves final : public CloudSaves {
     Fingerprint fingerprint;
   };
 
+  /// How far `FinishPublishing` came.
+  struct Finishing {
+    /// No list is left.
+    bool finished = true;
+    int renamed = 0;
+  };
+
+  /// False while another game holds the folder, or when there is no folder to hold.
+  bool Hold();
   /// Finishes a publish that was broken off, when this machine has all that it still needs: the drafts that were not
   /// renamed yet. Otherwise the folder is left as it is, and stays unready.
-  void FinishPublishing();
+  Finishing FinishPublishing();
+  /// A send that fails before any of its records is in place leaves the folder as it found it.
+  bool PublishDrafts(const std::vector<Draft>& drafts);
+  /// So that the renames outlast a power cut too.
+  bool SyncFolder() const;
   /// Only looks: signed in, the folder there, and no publish under way.
   bool IsReady() const;
   bool CanOpen(const std::string& name) const { return IsValidName(name) && IsReady(); }
@@ -57,8 +86,13 @@ class FolderCloudSaves final : public CloudSaves {
   /// As `CanOpen`, and also over a torn publish, which a send replaces.
   bool CanWrite(const std::string& name) const;
   void RemoveStrayDrafts() const;
+  void Remove(const std::vector<Draft>& drafts) const;
 
   std::filesystem::path folder_;
+  IsRecord isRecord_;
+  SyncDirectory syncDirectory_;
+  /// The folder itself, locked while this game holds it.
+  std::optional<FileDescriptor> hold_;
   /// Written since the last publish, in order.
   std::vector<Draft> drafts_;
   bool signedIn_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grubbin {
@@ -32,6 +34,9 @@ struct ServiceSettings {
   std::filesystem::path dataFolder;
   /// With none, nobody can sign in.
   std::filesystem::path cloudFolder;
+  /// The names of the game's records. The cloud folder may hold the player's own files too, and a send clears the
+  /// left-over drafts of these alone.
+  std::function<bool(std::string_view name)> cloudRecords;
   /// The first host and the fallback. With none, the game counts as online.
   std::vector<std::string> probeUrls;
   /// Those that are set take the place of the real ones.

@@ -15,7 +15,7 @@ Services* current = nullptr;
 
 Services::Services(ServiceSettings settings) : set_(std::move(settings.replacements)) {
   if (!set_.store) OpenStore(settings.dataFolder);
-  if (!set_.cloud) set_.cloud = std::make_shared<FolderCloudSaves>(settings.cloudFolder);
+  if (!set_.cloud) set_.cloud = std::make_shared<FolderCloudSaves>(settings.cloudFolder, settings.cloudRecords);
   if (!set_.adverts) set_.adverts = std::make_shared<PlaceholderAdverts>();
   if (!set_.analytics) set_.analytics = std::make_shared<LogAnalytics>();
   if (!set_.probe) set_.probe = std::make_shared<HttpProbe>(settings.probeUrls);

@@ -44,8 +44,15 @@ class FolderCloudSavesTest : public testing::Test {
 
   /// As the next start of the game finds the folder.
   void Restart() {
-    cloud = std::make_unique<FolderCloudSaves>(folder);
+    cloud = Cloud(folder);
     ASSERT_TRUE(SignIn(*cloud));
+  }
+  /// As the game makes it, for records named as this test's, on a file system that fails to sync a folder with
+  /// `syncError` when it is set.
+  std::unique_ptr<FolderCloudSaves> Cloud(const fs::path& in) {
+    return std::make_unique<FolderCloudSaves>(
+        in, [](std::string_view name) { return name.starts_with("slot1."); },
+        [this](int descriptor) { return syncError == 0 ? fsync(descriptor) : (errno = syncError, -1); });
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -54,9 +61,10 @@ class FolderCloudSavesTest : public testing::Test {
   }
 
   TestEngine engine;
+  int syncError = 0;
   TempFolder home;
   fs::path folder = home.Path() / "cloud";
-  std::unique_ptr<FolderCloudSaves> cloud = std::make_unique<FolderCloudSaves>(folder);
+  std::unique_ptr<FolderCloudSaves> cloud = Cloud(folder);
 };
 
 TEST_F(FolderCloudSavesTest, NeedsAFolderToSignInAndASignInToWork) {
@@ -201,6 +209,117 @@ TEST_F(FolderCloudSavesTest, OnlyPlainFilesAreReadOrWrittenAndNoneLargerThanASav
   EXPECT_TRUE(Send("slot1.a", "new"));
   EXPECT_EQ(Read("slot1.a"), "new");
   EXPECT_EQ(ContentsOf(home.Path() / "secret"), "kept");
+}
+
+TEST_F(FolderCloudSavesTest, ASendThatFailsBeforeAnyRecordWentInPlaceLeavesTheFolderAsItWas) {
+  const auto listLine = [](std::string_view name, std::string_view data) {
+    const auto fingerprint = FolderCloudSaves::Fingerprint::Of(data);
+    return fmt::format("{} {} {}\n", name, fingerprint.size, fingerprint.digest);
+  };
+  struct Before {
+    const char* what;
+    std::map<std::string, std::string> files;
+    /// What the header reads as.
+    std::optional<std::string> header;
+  };
+  const Before befores[] = {
+      {"the last send whole", {{"slot1.a", "old a"}, {"slot1.header", "old"}}, "old"},
+      // As another machine sees one that was ended between its two renames: the new "a" came, the new header never.
+      {"a torn publish",
+       {{"slot1.a", "torn a"},
+        {"slot1.header", "old"},
+        {"~publishing", listLine("slot1.a", "torn a") + listLine("slot1.header", "torn")}},
+       std::nullopt},
+  };
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"a folder that fails to sync", [&] { syncError = EIO; }},
+      {"a first record that cannot go in place", [&] { fs::create_directories(folder / "slot1.b/in the way"); }},
+  };
+  for (const auto& [what, files, header] : befores) {
+    for (const auto& [failure, fail] : failures) {
+      fs::remove_all(folder);
+      for (const auto& [name, data] : files) home.Write("cloud/" + name, data);
+      Restart();
+      fail();
+      const auto before = EverythingIn(folder);
+      EXPECT_FALSE(Write("slot1.b", "new b") && Write("slot1.a", "new a") && Write("slot1.header", "new") && Publish());
+      cloud->Discard();
+      EXPECT_EQ(EverythingIn(folder), before) << what << ", " << failure;
+
+      syncError = 0;
+      fs::remove_all(folder / "slot1.b");
+      Restart();
+      EXPECT_EQ(Read("slot1.header"), header) << what << ", " << failure;
+    }
+  }
+}
+
+TEST_F(FolderCloudSavesTest, AFolderThatCannotSyncItselfSendsAsUsual) {
+  syncError = EINVAL;
+  Restart();
+  for (const char* data : {"first", "second"}) {
+    EXPECT_TRUE(Write("slot1.a", data) && Write("slot1.header", data) && Publish());
+    EXPECT_THAT(Files(), testing::UnorderedElementsAre("slot1.a", "slot1.header"));
+    Restart();
+    EXPECT_EQ(Read("slot1.header"), data);
+  }
+}
+
+TEST_F(FolderCloudSavesTest, TwoGamesTransferringAtOnceNeitherMixNorAreToldWrong) {
+  /// One game's transfer, a step at a time: a send of a game of its own, or a load. It ends after its last step or
+  /// its first failure, as the game's does.
+  struct Game {
+    /// None for a load.
+    std::string sends;
+    std::unique_ptr<FolderCloudSaves> cloud;
+    int steps = 0;
+    bool ended = false;
+    bool refused = false;
+    std::vector<std::string> loaded;
+  };
+  const auto takeStep = [&](Game& game) {
+    FolderCloudSaves* in = game.cloud.get();
+    if (game.sends.empty()) {
+      const std::optional<std::string> read = Read(game.steps == 0 ? "slot1.header" : "slot1.a", in);
+      if (read) game.loaded.push_back(*read);
+      return read.has_value();
+    }
+    if (game.steps == 0) return Write("slot1.a", "a of " + game.sends, in);
+    if (game.steps == 1) return Write("slot1.header", game.sends, in);
+    return Publish(in);
+  };
+
+  for (const std::string second : {"B", ""}) {
+    // Every order of the two games' steps.
+    std::string order = second.empty() ? "AAALL" : "AAABBB";
+    do {
+      fs::remove_all(folder);
+      home.Write("cloud/slot1.a", "a of 0");
+      home.Write("cloud/slot1.header", "0");
+      std::string published = "0";
+      Game games[] = {{.sends = "A", .cloud = Cloud(folder)}, {.sends = second, .cloud = Cloud(folder)}};
+      for (Game& game : games) ASSERT_TRUE(SignIn(*game.cloud));
+
+      for (const char turn : order) {
+        Game& game = games[turn == 'A' ? 0 : 1];
+        const Game& other = games[turn == 'A' ? 1 : 0];
+        if (game.ended) continue;
+        // Only a game that finds the other in the middle of a transfer is refused, and then at once.
+        const bool busy = game.steps == 0 && other.steps > 0 && !other.ended;
+        const bool done = takeStep(game);
+        EXPECT_EQ(done, !busy) << order << ": step " << game.steps << " of " << turn;
+        game.ended = !done || ++game.steps == (game.sends.empty() ? 2 : 3);
+        if (game.ended) game.cloud->Discard();
+        if (done && game.ended && !game.sends.empty()) published = game.sends;
+      }
+      for (const Game& game : games) {
+        if (game.loaded.size() == 2) EXPECT_EQ(game.loaded[1], "a of " + game.loaded[0]) << order;
+      }
+      Restart();
+      EXPECT_EQ(Read("slot1.header"), published) << order;
+      EXPECT_EQ(Read("slot1.a"), "a of " + published) << order;
+    } while (std::ranges::next_permutation(order).found);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "interface/camera_manager.h"
 #include "interface/fade_manager.h"
 #include "interface/ingame_interface.h"
+#include "saves/cloud_transfer.h"
 #include "world/world.h"
 #include "world/world_generator.h"
 
@@ -70,7 +71,9 @@ void Playtest::Launch(const std::string& scene, const std::string& chamber) {
       .components = GameComponents(),
       .seed = options_.seed,
       .launch = {.developer = options_.developer, .pad = options_.controls == InputType::Pad, .chamber = chamber},
-      .services = {.cloudFolder = options_.cloudFolder, .replacements = options_.services.Set()},
+      .services = {.cloudFolder = options_.cloudFolder,
+                   .cloudRecords = CloudTransfer::IsRecordName,
+                   .replacements = options_.services.Set()},
   });
   ResizeScreen(options_.screen);
   StartGame(scene);
