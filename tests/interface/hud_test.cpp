@@ -167,13 +167,15 @@ void ExpectLinesClear(const std::string& when) {
 
 // The first news comes as a quest's line fades, and more pick-ups than the stack holds follow, a frame or a few apart;
 // then they age, and the oldest fade as the stack settles.
+// The boss's bar puts the quest button away.
 TEST(Hud, MessageLinesStandClearOfOneAnotherAndOfTheHud) {
-  for (const Vec2i shape : {Vec2i{1280, 720}, {800, 600}, {2560, 1080}, {960, 1080}}) {
-    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+  for (const auto& [shape, boss] : std::vector<std::pair<Vec2i, bool>>{
+           {{1280, 720}, false}, {{1280, 720}, true}, {{800, 600}, true}, {{2560, 1080}, false}, {{960, 1080}, true}}) {
+    SCOPED_TRACE(fmt::format("{} x {}{}", shape.x, shape.y, boss ? " with a boss" : ""));
     Playtest game({.chamber = "arena", .squad = {"Poops/APoop"}, .screen = shape});
     JumpToQuest(QuestId::kKillAllButtcrawlers);
     Player::CollectGems(2);
-    BossHealthBar::Instance()->Show(BossHealthBar::kMainBlocker);
+    if (boss) BossHealthBar::Instance()->Show(BossHealthBar::kMainBlocker);
     game.Run(1s);
     int frame = 0;
     const auto watch = [&](int frames) {
