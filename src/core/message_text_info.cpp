@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kFadeInTime = 0.3f;
 constexpr float kFadeOutTime = 0.75f;
-constexpr float kMoveTime = 0.3f;
 
 // The lines outlive the hero whose clock they read.
 float AgeingStep() {
@@ -35,12 +34,13 @@ void MessageTextInfo::OnPutBack() {
   existanceInProgress_ = false;
   fadeOutInProgress_ = false;
   existence_.Stop();
+  fadeIn_.Stop();
   itemId.clear();
   itemCount = 0;
 }
 
 void MessageTextInfo::StartWith(TextInfoType type, const Sprite& icon, std::string text, float lifeTime,
-                                Color textColor) {
+                                Color textColor, float fadeInDelay) {
   textInfoType = type;
   iconRenderer->sprite = icon;
   SetVisible(true);
@@ -51,7 +51,7 @@ void MessageTextInfo::StartWith(TextInfoType type, const Sprite& icon, std::stri
     lifeLeft_ = startLife_;
     fadeOutInProgress_ = false;
   } else {
-    existence_ = Start(ExistenceSequence(lifeTime));
+    existence_ = Start(ExistenceSequence(lifeTime, fadeInDelay));
   }
 }
 
@@ -68,35 +68,44 @@ void MessageTextInfo::SetAlpha(float alpha) {
 
 void MessageTextInfo::SetPosition(Vec2 target) {
   move_.Stop();
-  GetNode().SetLocalPosition(target);
+  GetNode().SetLocalPosition(target_ = target);
 }
 
+// A line that was still on its way starts from the place it was going to, so that the lines of a stack that grows
+// quickly keep a place apart and do not bunch up.
 void MessageTextInfo::SetNewAndMovePosition(int index, Vec2 target, float targetScale) {
   Node& node = GetNode();
   if (index == 0) {
     SetPosition(target);
-    node.SetLocalScale(targetScale);
+    node.SetLocalScale(targetScale_ = targetScale);
     return;
   }
   move_.Stop();
-  move_ = Start(
-      Tween(kMoveTime, [&node, target, targetScale, from = node.LocalPosition(), scale = node.LocalScale().x](float p) {
-        node.SetLocalPosition(Lerp(from, target, p));
-        node.SetLocalScale(Lerp(scale, targetScale, p));
-      }));
+  move_ = Start(Tween(kMoveTime, [&node, target, targetScale, from = target_, scale = targetScale_](float p) {
+    node.SetLocalPosition(Lerp(from, target, p));
+    node.SetLocalScale(Lerp(scale, targetScale, p));
+  }));
+  target_ = target;
+  targetScale_ = targetScale;
 }
 
-Sequence MessageTextInfo::ExistenceSequence(float lifeTime) {
+Sequence MessageTextInfo::ExistenceSequence(float lifeTime, float fadeInDelay) {
   existanceInProgress_ = true;
   additionalAlpha = 0;
   startLife_ = lifeLeft_ = lifeTime;
-  Start(Tween(kFadeInTime, [this](float progress) { SetAlpha(progress); }));
+  fadeIn_ = Start(FadeInSequence(fadeInDelay));
   while (lifeLeft_ > 0) {
     lifeLeft_ -= AgeingStep();
     co_await NextFrame();
     if (lifeLeft_ < 0) co_await FadeOutSequence();
   }
   StopUse();
+}
+
+Sequence MessageTextInfo::FadeInSequence(float delay) {
+  SetAlpha(0);
+  if (delay > 0) co_await Seconds(delay);
+  co_await Tween(kFadeInTime, [this](float progress) { SetAlpha(progress); });
 }
 
 Sequence MessageTextInfo::FadeOutSequence() {

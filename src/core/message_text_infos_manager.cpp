@@ -48,11 +48,17 @@ void MessageTextInfosManager::ShowTextInfo(std::string_view id, const Sprite& ic
   } else if (type == TextInfoType::AddItem || type == TextInfoType::RemoveItem) {
     if (!ShowItem(id, icon, type, count)) return;
   } else {
-    TakeLine()->StartWith(type, icon, Localised(id), lifeTime, kWhite);
+    TakeLine()->StartWith(type, icon, Localised(id), lifeTime, kWhite, FadeInDelay());
   }
 
+  // The one pushed past the stack fades in the place after the last; one pushed further, while that one still fades,
+  // goes at once, so that the stack never reaches beyond that place.
   for (int i = 0; i < Count(lines_); ++i) {
-    if (i >= textsMaxNumber) lines_[i]->EndLife();
+    if (i > textsMaxNumber) {
+      lines_[i]->StopUse();
+      continue;
+    }
+    if (i == textsMaxNumber) lines_[i]->EndLife();
     lines_[i]->SetNewAndMovePosition(i, PlaceOf(i), i == 0 ? lineScaleFirst : lineScale);
   }
 }
@@ -68,7 +74,8 @@ bool MessageTextInfosManager::ShowItem(std::string_view id, const Sprite& icon, 
 
   const bool gained = type == TextInfoType::AddItem;
   if (!gained && count == 0) LogInfo("dziwne");
-  line->StartWith(type, icon, ItemLine(id, gained, count), lifeTime, gained ? addItemTextColor : consumeItemTextColor);
+  line->StartWith(type, icon, ItemLine(id, gained, count), lifeTime, gained ? addItemTextColor : consumeItemTextColor,
+                  FadeInDelay());
   line->itemId = id;
   line->itemCount = count;
   if (count == 0) line->EndLife();
@@ -82,13 +89,16 @@ bool MessageTextInfosManager::ShowNotice(std::string_view id) {
   }
   const Ref<MessageTextInfo> line = TakeLine();
   line->elementId = id;
-  line->StartWith(TextInfoType::Info, {}, Localised(id), lifeTime, kNoticeColor);
+  line->StartWith(TextInfoType::Info, {}, Localised(id), lifeTime, kNoticeColor, FadeInDelay());
   return true;
 }
 
 Ref<MessageTextInfo> MessageTextInfosManager::TakeLine() {
   return *lines_.insert(lines_.begin(), pool_->GetElementToUse<MessageTextInfo>());
 }
+
+// The line before it starts from the same place, and needs that long to make room.
+float MessageTextInfosManager::FadeInDelay() const { return lines_.size() > 1 ? MessageTextInfo::kMoveTime : 0; }
 
 void MessageTextInfosManager::DropUnusedLines() {
   std::erase_if(lines_, [](const Ref<MessageTextInfo>& line) { return !line->inUse; });

@@ -58,6 +58,8 @@ class MessageTextInfosManager : public SingletonBehaviour<MessageTextInfosManage
 
   Ref<MessageTextInfo> Newest() const { return lines_.empty() ? nullptr : lines_.front(); }
   Ref<MessageTextInfo> TakeLine();
+  /// For a line just taken.
+  float FadeInDelay() const;
   void DropUnusedLines();
   Vec2 PlaceOf(int index) const;
   void PlaceLines();

@@ -7,6 +7,7 @@
 #include "enemies/enemy.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/fields.h"
 #include "hero/player.h"
 #include "interface/ingame_button_cancel_attack.h"
@@ -177,6 +178,21 @@ bool IngameInterface::IsAnyButtonClicked(bool touchClickCheck) {
   if (touchClickCheck && !input->GetClick() && !input->GetClickUp()) return false;
   return std::ranges::any_of(SlidingButtons(), [](const auto& button) { return button->IsTouchInRadius(); }) ||
          questButton->IsTouchInRadius() || fartsPanel->IsAnyButtonClicked() || poopsPanel->IsAnyButtonClicked();
+}
+
+std::vector<Rect> IngameInterface::PiecesShown() const {
+  std::vector<Rect> pieces;
+  const Ref<BossHealthBar> bossBar = BossHealthBar::DoesInstanceExist();
+  for (const Ref<Node>& holder :
+       {topSceneObject, bottomSceneObject, leftSceneObject, bossBar ? Ref<Node>(&bossBar->GetNode()) : nullptr}) {
+    if (!holder) continue;
+    for (const Ref<Renderer>& renderer : holder->GetComponentsInChildren<Renderer>()) {
+      if (renderer->IsEnabled() && renderer->GetNode().IsActiveInHierarchy() && renderer->color.a > 0) {
+        pieces.push_back(renderer->Bounds());
+      }
+    }
+  }
+  return pieces;
 }
 
 void IngameInterface::SetResourcesValuesTo(int coins, int gems) {

@@ -50,6 +50,8 @@ class IngameInterface : public SingletonBehaviour<IngameInterface> {
 
   /// Whether the touch lies on a button, and so is not meant for the world.
   bool IsAnyButtonClicked(bool touchClickCheck);
+  /// Where the buttons, the counters, the hearts and the boss's bar are drawn now.
+  std::vector<Rect> PiecesShown() const;
 
   void SetResourcesValuesTo(int coins, int gems);
   void SetHPIndicatorTo(int halvesHearts, int maxHP);

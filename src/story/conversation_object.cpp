@@ -73,6 +73,11 @@ void ConversationObject::OnCreated() {
   SetVisible(false);
 }
 
+// What a start at the new size would show: the cloud is laid out for each text.
+void ConversationObject::OnScreenResized() {
+  if (conversationInProgress) PlaceCloud();
+}
+
 void ConversationObject::LoadConversationWith(ConversationNames names) {
   conversationNames = std::move(names);
   conversationNamesIndex_ = 0;

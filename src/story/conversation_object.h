@@ -31,6 +31,7 @@ class ConversationObject : public Component {
   void Describe(Fields& fields) override;
   void OnLoaded(std::string_view contentPath) override;
   void OnCreated() override;
+  void OnScreenResized() override;
 
   void LoadConversationWith(ConversationNames names);
   /// Also while the last entry plays.
@@ -81,7 +82,11 @@ class ConversationObject : public Component {
   /// Both give the cloud's width.
   float UpdateTextAndBackground(bool hasDirectionType);
   float LayOutCloud(float textWidth);
-  void PlaceClearOfHero(float cloudWidth, bool hasDirectionType);
+  /// Sizes the cloud as the interface shows and places it in view, clear of the speaker and of the hero.
+  void PlaceCloud();
+  /// Where the cloud and its answers are drawn around the tail's tip, in its own units.
+  Rect CloudArea() const;
+  float ShiftIntoView(const Rect& cloud) const;
   void CreateBackgroundTileAt(float x);
   std::vector<Ref<ConversationBackground>> PiecesInUse() const;
   void ClearCloud();
@@ -101,6 +106,9 @@ class ConversationObject : public Component {
   bool cancelReturnCamera_ = false;
   /// Where the world put the cloud, above the speaker.
   Vec2 restPosition_{0};
+  /// Of the text on screen.
+  float cloudWidth_ = 0;
+  bool hasDirectionType_ = false;
   /// Goes on to bounce the marker.
   SequenceHandle typing_;
 };

@@ -1,6 +1,7 @@
 #include "core/pool.h"
 #include "core/texts_from_csv.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
@@ -9,6 +10,7 @@
 #include "story/conversation_button.h"
 #include "story/conversation_manager.h"
 #include "story/conversation_object.h"
+#include "world/tile_object.h"
 
 namespace grubbin {
 namespace {
@@ -34,9 +36,30 @@ constexpr float kAnswerSpacing = 1.6f;
 constexpr float kChosenAnswerScale = 1.7f;
 constexpr float kRiseForAnswers = 1.75f;
 
-/// The hero's figure around his feet, and the room kept between it and a cloud that makes way for it.
+/// The hero's figure around his feet.
 constexpr Rect kHeroFigure{{-0.5f, -0.1f}, {0.5f, 1.5f}};
-constexpr float kHeroClearance = 0.15f;
+/// Between a cloud that makes way for the hero and the speaker's feet above it.
+constexpr float kBelowSpeaker = 0.15f;
+
+// The lowest point that the speaker's figure shows, or its feet.
+float FigureBottom(const TileObject& speaker) {
+  float bottom = speaker.GetPosition().y;
+  if (!speaker.meshSceneObject) return bottom;
+  for (const Ref<Renderer>& renderer : speaker.meshSceneObject->GetComponentsInChildren<Renderer>()) {
+    if (renderer->IsEnabled() && renderer->GetNode().IsActiveInHierarchy()) {
+      bottom = std::min(bottom, renderer->Bounds().min.y);
+    }
+  }
+  return bottom;
+}
+
+// All that one piece draws, its rim too, around its middle.
+Rect PieceArea(const ConversationBackground& piece) {
+  const Node& node = piece.GetNode();
+  Rect area = Rect::Around(node.Position(), Vec2(0));
+  for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>()) area = area.Union(renderer->Bounds());
+  return {area.min - node.Position(), area.max - node.Position()};
+}
 
 float PieceStep(float textWidth, float pieceWidth) {
   int count = 1;
@@ -83,10 +106,11 @@ float ConversationObject::UpdateTextAndBackground(bool hasDirectionType) {
     if (hasDirectionType) button->SetAdditionalText(Localised(ConversationManager::GetDirectionText(answer++)));
   }
 
-  const float cloudWidth = LayOutCloud(richText->PreferredSize().x);
-  PlaceClearOfHero(cloudWidth, hasDirectionType);
+  cloudWidth_ = LayOutCloud(richText->PreferredSize().x);
+  hasDirectionType_ = hasDirectionType;
+  PlaceCloud();
   typing_ = Start(ActionTextTyping(hasDirectionType));
-  return cloudWidth;
+  return cloudWidth_;
 }
 
 float ConversationObject::LayOutCloud(float textWidth) {
@@ -104,26 +128,61 @@ float ConversationObject::LayOutCloud(float textWidth) {
   return x;
 }
 
+// A window narrower than 4:3 draws the interface smaller than the world. The cloud takes the interface's size, so that
+// it fits such a window as the rest of the text on screen does, and moves sideways into the view, with the tail still
+// on the speaker.
+//
 // A guide that lands beside the hero may stand just below him, where a cloud above it would hide him. It then speaks
 // from beneath its own feet, without the tail, so that both stay in sight.
-void ConversationObject::PlaceClearOfHero(float cloudWidth, bool hasDirectionType) {
+void ConversationObject::PlaceCloud() {
   Node& root = GetNode();
-  root.SetPosition(restPosition_);
-  tail->SetActive(!hasDirectionType);
+  root.SetLocalScale(1 / Camera::InterfaceStretch());
+  const float scale = root.Scale().y;
+  const Rect area = CloudArea();
+  const auto areaAt = [&](Vec2 at) { return Rect{at + area.min * scale, at + area.max * scale}; };
+
+  const float shift = ShiftIntoView(areaAt(restPosition_));
+  Vec2 at = restPosition_ + Vec2(shift, 0);
+  tail->SetLocalPosition({-shift / scale, 0});
+  tail->SetActive(!hasDirectionType_);
+
   const auto hero = Player::DoesInstanceExist();
-  const auto speaker = conversationWithThisTileObject;
-  if (!hero || !speaker || !hero->IsVisible()) return;
+  const Ref<TileObject> speaker = conversationWithThisTileObject;
+  if (hero && speaker && hero->IsVisible()) {
+    const Vec2 feet = hero->GetPosition();
+    if (areaAt(at).Overlaps({feet + kHeroFigure.min, feet + kHeroFigure.max})) {
+      at.y = FigureBottom(*speaker) - kBelowSpeaker - area.max.y * scale;
+      tail->SetActive(false);
+    }
+  }
+  root.SetPosition(at);
+}
 
-  const Vec2 piece = backgroundTemplate->GetBounds().Size();
-  const float middle = mainTransform->Parent()->Position().y - restPosition_.y;
-  const float top = middle + piece.y / 2 + (hasDirectionType ? kRiseForAnswers : 0);
-  const float halfWidth = cloudWidth + piece.x / 2;
-  const Rect cloud{restPosition_ + Vec2(-halfWidth, middle - piece.y / 2), restPosition_ + Vec2(halfWidth, top)};
-  const Vec2 feet = hero->GetPosition();
-  if (!cloud.Overlaps({feet + kHeroFigure.min, feet + kHeroFigure.max})) return;
+Rect ConversationObject::CloudArea() const {
+  const Rect piece = PieceArea(*backgroundTemplate);
+  const float middle = mainTransform->Parent()->LocalPosition().y + (hasDirectionType_ ? kRiseForAnswers : 0);
+  const Rect cloud{{piece.min.x - cloudWidth_, middle + piece.min.y},
+                   {piece.max.x + cloudWidth_, middle + piece.max.y}};
+  if (!hasDirectionType_) return cloud;
 
-  root.SetPosition({restPosition_.x, speaker->GetPosition().y - kHeroClearance - top});
-  tail->SetActive(false);
+  const Rect plate = buttonDirection2->spriteRendererIcon->LocalBounds();
+  const float buttons = buttonDirection2->GetNode().LocalPosition().y;
+  return cloud.Union({{cloudWidth_ - kAnswerSpacing + plate.min.x, buttons + plate.min.y},
+                      {cloudWidth_ + plate.max.x, buttons + plate.max.y}});
+}
+
+// The tail stays under the cloud's outer pieces at most.
+float ConversationObject::ShiftIntoView(const Rect& cloud) const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return 0;
+  const Rect view = camera->View();
+  const float pastLeft = view.min.x - cloud.min.x;
+  const float pastRight = cloud.max.x - view.max.x;
+  const float shift = pastLeft > 0 && pastRight > 0 ? (pastLeft - pastRight) / 2
+                      : pastLeft > 0                ? pastLeft
+                                                    : -std::max(pastRight, 0.0f);
+  const float most = cloudWidth_ * GetNode().Scale().y;
+  return std::clamp(shift, -most, most);
 }
 
 void ConversationObject::CreateBackgroundTileAt(float x) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kEdgeInset = 0.105f;
 constexpr float kIconBesideArrow = 0.4f;
+/// Between the marker and a piece of the HUD that it makes way for.
+constexpr float kHudClearance = 0.05f;
 
 // In view, the icon grows with the target's distance from the view's centre.
 constexpr float kGrowsFrom = 5;
@@ -35,6 +37,23 @@ constexpr float kBobFadeInTime = 0.6f;
 
 Vec2 Glide(Vec2 from, Vec2 to, float speed) {
   return {Globals::FloatInterpolation(from.x, to.x, speed), Globals::FloatInterpolation(from.y, to.y, speed)};
+}
+
+// How far a point inside the rectangle goes along the direction to leave it.
+float ExitAlong(const Rect& rect, Vec2 point, Vec2 direction) {
+  float exit = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (direction[axis] > 0) exit = std::min(exit, (rect.max[axis] - point[axis]) / direction[axis]);
+    if (direction[axis] < 0) exit = std::min(exit, (rect.min[axis] - point[axis]) / direction[axis]);
+  }
+  return exit;
+}
+
+// Where a renderer draws, around its node.
+Rect AroundNode(const SpriteRenderer& renderer) {
+  const Rect bounds = renderer.Bounds();
+  const Vec2 at = renderer.GetNode().Position();
+  return {bounds.min - at, bounds.max - at};
 }
 
 float ScaleInView(Vec2 toCentre, float aspect) {
@@ -95,8 +114,8 @@ void IngameQuestTracking::LateUpdate() {
     FloatOver(target + myEntry->GetOffset());
     icon.SetLocalScale(ScaleInView(toCentre, Camera::Main()->Aspect()));
   } else {
-    PointFrom(edge, inwards);
     icon.SetLocalScale(Lerp(oldScale, scaleWhenInDirectionMode, kShrinkSpeed * kFrameTime));
+    PointFrom(edge, inwards);
   }
 }
 
@@ -117,18 +136,43 @@ void IngameQuestTracking::FloatOver(Vec2 target) {
 }
 
 void IngameQuestTracking::PointFrom(Vec2 edge, Vec2 inwards) {
+  Node& arrow = arrowSpriteRenderer->GetNode();
+  arrow.SetRotation(Degrees(AngleOf(inwards) - kPi / 2));
+  const Vec2 place = ClearOfHud(edge, inwards);
   const float speed = kGlideSpeed + interpolationArrowTimer_ * kArrowAcceleration;
-  trackingPosition_ = interpolationArrow_ ? Glide(trackingPosition_, edge, speed) : edge;
+  trackingPosition_ = interpolationArrow_ ? Glide(trackingPosition_, place, speed) : place;
   additionalOffset_ = Vec2(0);
   interpolationArrowTimer_ += kFrameTime;
   if (interpolationArrowTimer_ > kArrowGlideTime) interpolationArrow_ = false;
   interpolationIconTimer_ = 0;
   interpolationIcon_ = true;
 
-  Node& arrow = arrowSpriteRenderer->GetNode();
-  arrow.SetRotation(Degrees(AngleOf(inwards) - kPi / 2));
   arrow.SetPosition(InterfacePointOver(trackingPosition_));
   iconSpriteRenderer->GetNode().SetPosition(InterfacePointOver(trackingPosition_) + inwards * kIconBesideArrow);
+}
+
+// The marker moves on from the view's edge along the line to the target, which it still points at, until neither the
+// arrow nor the icon beside it stands over a piece of the HUD.
+Vec2 IngameQuestTracking::ClearOfHud(Vec2 edge, Vec2 inwards) const {
+  const Vec2 start = InterfacePointOver(edge);
+  const Rect icon = AroundNode(*iconSpriteRenderer);
+  const Rect marker = AroundNode(*arrowSpriteRenderer)
+                          .Union({icon.min + inwards * kIconBesideArrow, icon.max + inwards * kIconBesideArrow});
+  const std::vector<Rect> pieces = IngameInterface::Instance()->PiecesShown();
+  float along = 0;
+  // Along a line, a piece once left behind is never met again.
+  for (std::size_t round = 0; round <= pieces.size(); ++round) {
+    bool moved = false;
+    for (const Rect& piece : pieces) {
+      const Rect blocked{piece.min - marker.max, piece.max - marker.min};
+      const Vec2 at = start + inwards * along;
+      if (!blocked.Contains(at)) continue;
+      along += ExitAlong(blocked, at, inwards) + kHudClearance;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return WorldPointUnder(start + inwards * along);
 }
 
 }  // namespace grubbin

@@ -35,6 +35,7 @@ class IngameQuestTracking : public Component {
   bool ShouldShow() const;
   void FloatOver(Vec2 target);
   void PointFrom(Vec2 edge, Vec2 inwards);
+  Vec2 ClearOfHud(Vec2 edge, Vec2 inwards) const;
 
   Vec2 trackingPosition_{0};
   Vec2 additionalOffset_{0};

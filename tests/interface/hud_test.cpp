@@ -1,5 +1,6 @@
 #include <set>
 
+#include "chamber_objects/item.h"
 #include "chamber_objects/recipe.h"
 #include "chamber_objects/recipes_manager.h"
 #include "core/texts_from_csv.h"
@@ -13,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "front_end/menu_button.h"
 #include "hero/fart.h"
 #include "interface/camera_manager.h"
@@ -31,7 +33,9 @@
 #include "interface/interface.h"
 #include "interface/interface_attach_to.h"
 #include "story/quest.h"
+#include "story/quest_ids.h"
 #include "story/quest_manager.h"
+#include "support/game/story.h"
 
 namespace grubbin {
 namespace {
@@ -143,6 +147,65 @@ TEST(Hud, HeartsAndCountersFollowTheHero) {
   Hud()->ShowIngameInterfaceImmediately();
   EXPECT_EQ(Hud()->poopcoinsIndicator->cointsCounterText->text, "128");
   EXPECT_TRUE(row->sockets.at(4)->IsEnabled());
+}
+
+// Every line shown overlaps no other line and none of the HUD's pieces.
+void ExpectLinesClear(const std::string& when) {
+  const std::vector<Shown> hud = HudPiecesShown();
+  std::vector<std::vector<Shown>> lines;
+  for (const auto& line : MessageTextInfosManager::Instance()->Lines()) lines.push_back(ShownBelow(line->GetNode()));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const Shown& part : lines[i]) {
+      const std::string piece = Overlapped(part, hud);
+      EXPECT_EQ(piece, "") << part.path << " stands over the HUD " << when;
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        EXPECT_EQ(Overlapped(part, lines[j]), "") << part.path << " stands over another line " << when;
+      }
+    }
+  }
+}
+
+// The first news comes as a quest's line fades, and more pick-ups than the stack holds follow, a frame or a few apart;
+// then they age, and the oldest fade as the stack settles.
+// The boss's bar puts the quest button away.
+TEST(Hud, MessageLinesStandClearOfOneAnotherAndOfTheHud) {
+  for (const auto& [shape, boss] : std::vector<std::pair<Vec2i, bool>>{
+           {{1280, 720}, false}, {{1280, 720}, true}, {{800, 600}, true}, {{2560, 1080}, false}, {{960, 1080}, true}}) {
+    SCOPED_TRACE(fmt::format("{} x {}{}", shape.x, shape.y, boss ? " with a boss" : ""));
+    Playtest game({.chamber = "arena", .squad = {"Poops/APoop"}, .screen = shape});
+    JumpToQuest(QuestId::kKillAllButtcrawlers);
+    Player::CollectGems(2);
+    if (boss) BossHealthBar::Instance()->Show(BossHealthBar::kMainBlocker);
+    game.Run(1s);
+    int frame = 0;
+    const auto watch = [&](int frames) {
+      for (const int end = frame + frames; frame < end && !HasFailure(); ++frame) {
+        ExpectLinesClear(fmt::format("at frame {}", frame));
+        game.Step();
+      }
+    };
+
+    const Ref<MessageTextInfosManager> lines = MessageTextInfosManager::Instance();
+    lines->ShowTextInfo("quest_common_update", QuestManager::GetCurrentQuest()->questIcon,
+                        MessageTextInfo::TextInfoType::UpdatedQuest);
+    game.Run(5.2s);
+    ASSERT_LT(lines->Lines().front()->color.a, 1) << "The quest's line has yet to fade.";
+    for (const auto& [item, frames] : std::vector<std::pair<std::string, int>>{{"Items/Coin", 1},
+                                                                               {"Items/Carrot", 6},
+                                                                               {"Items/Mushroom", 6},
+                                                                               {"Items/Gem", 1},
+                                                                               {"Items/Pod", 1},
+                                                                               {"Items/ButtcrawlerLeg", 6},
+                                                                               {"Items/Coin", 6},
+                                                                               {"Items/Carrot", 1},
+                                                                               {"Items/Jalapeno", 1},
+                                                                               {"Items/Log", 6}}) {
+      lines->ShowTextInfo(item, Resources::Load<Item>("Elements/" + item)->GetIcon(),
+                          MessageTextInfo::TextInfoType::AddItem, 2);
+      watch(frames);
+    }
+    watch(7 * kFramesPerSecond);
+  }
 }
 
 TEST(PoopButton, PoopsUpToTheLimitAndThenRefuses) {

@@ -19,6 +19,8 @@
 #include "interface/ingame_map.h"
 #include "interface/ingame_popup.h"
 #include "interface/you_grubbind_screen.h"
+#include "story/conversation_manager.h"
+#include "story/conversation_object.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "story/quest_subscreen.h"
@@ -104,6 +106,13 @@ void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Plac
   }
 }
 
+// A figure tapped, whom the hero walks up to and who speaks.
+void StartTalk(Playtest& game) {
+  game.Place("Characters/TomButt", {2, 0})->OnTouchTileObject();
+  ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+  game.Run(1s);
+}
+
 // A moment in play that comes of one step, given a while to settle.
 Moment InPlay(std::string name, std::function<void()> step, GameTime settle = 1s) {
   return {std::move(name), {.chamber = "arena"}, [step = std::move(step), settle](Playtest& game) {
@@ -166,6 +175,7 @@ std::vector<Moment> Moments() {
          ASSERT_TRUE(game.RunUntil([] { return WheelOfFartuneScreen::Instance()->visible; }));
          game.Run(1s);
        }},
+      {"a talk", {.chamber = "arena"}, StartTalk},
       {"the credits",
        {.scene = "menu"},
        [](Playtest& game) {
@@ -271,6 +281,24 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
     ExpectWithinView(*bag->meshSceneObject);
     game.Tap(bag->ingameButtonInventoryExit);
     EXPECT_TRUE(game.RunUntil([bag] { return !bag->IsVisible(); }, 2s)) << "the bag's way out is out of reach";
+  }
+}
+
+// Also from a figure off the middle, who speaks where the camera stands.
+TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
+  for (const Vec2i shape : kNarrowShapes) {
+    SCOPED_TRACE(NameOf(shape));
+    {
+      Playtest game({.chamber = "arena", .screen = shape});
+      StartTalk(game);
+      ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
+    }
+    Playtest game({.chamber = "arena", .screen = shape});
+    World::Instance()->StartConversation("wild_tombutt_complete2", game.Place("Characters/TomButt", {-2, 1}),
+                                         {.cameraMovementEnabled = false});
+    ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+    game.Run(1s);
+    ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
   }
 }
 

@@ -109,8 +109,18 @@ TEST_F(Talk, AnAnswerCountsOnlyOnceItsButtonHasSettled) {
   EXPECT_THAT(Listen(game), ElementsAre("elf_npc"));
 }
 
-// A guide lands beside the hero, even just below him. A plain text and a question, which rises, both leave him in
-// sight.
+Rect FigureOf(const TileObject& figure) {
+  std::optional<Rect> bounds;
+  for (const Ref<Renderer>& part : figure.meshSceneObject->GetComponentsInChildren<Renderer>()) {
+    if (part->IsEnabled() && part->GetNode().IsActiveInHierarchy()) {
+      bounds = bounds ? bounds->Union(part->Bounds()) : part->Bounds();
+    }
+  }
+  return bounds.value_or(Rect{});
+}
+
+// A guide lands beside the hero, even just below him. A plain text and a question, which rises, both leave him and
+// the guide in sight.
 TEST_F(Talk, TheCloudSpeaksFromBelowASpeakerWhoStandsJustUnderTheHero) {
   game.Teleport(speaker->GetPosition() + Vec2(0, World::tileSize));
   const Vec2 feet = game.Hero()->GetPosition();
@@ -123,6 +133,12 @@ TEST_F(Talk, TheCloudSpeaksFromBelowASpeakerWhoStandsJustUnderTheHero) {
     for (const Node* part : {&Cloud()->richText->GetNode(), &Cloud()->buttonDirection1->GetNode()}) {
       const auto shown = part->GetComponent<Renderer>();
       if (part->IsActiveInHierarchy() && shown) EXPECT_FALSE(shown->Bounds().Overlaps(hero)) << conversation;
+    }
+    const Rect figure = FigureOf(*speaker);
+    for (const Ref<Renderer>& shown : Cloud()->GetNode().GetComponentsInChildren<Renderer>()) {
+      if (shown->IsEnabled() && shown->GetNode().IsActiveInHierarchy()) {
+        EXPECT_FALSE(shown->Bounds().Overlaps(figure)) << conversation << ": " << shown->GetNode().Path();
+      }
     }
     EXPECT_FALSE(Cloud()->tail->IsActiveInHierarchy());
     while (World::Instance()->IsConversationInProgress()) {

@@ -2,7 +2,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "interface/camera_manager.h"
+#include "interface/hud_helpers.h"
 #include "interface/ingame_interface.h"
+#include "interface/play_state.h"
 #include "story/character_duck_in_stars.h"
 #include "story/ingame_quest_tracking.h"
 #include "story/quest_manager.h"
@@ -192,6 +194,35 @@ TEST(QuestTracking, InANarrowWindowTheArrowStandsAtTheWindowsEdgeAndTheIconOverI
   const Node& icon = marker->iconSpriteRenderer->GetNode();
   ASSERT_FALSE(arrow.IsActiveInHierarchy());
   EXPECT_NEAR(Playtest::PixelOf(icon).x, Playtest::PixelOf(target).x, 20);
+}
+
+// Targets all round the view and off it, with the boss's bar, which puts the quest button away, and without.
+TEST(QuestTracking, TheArrowAtTheEdgeMakesWayForThePiecesOfTheHud) {
+  for (const Vec2i shape : {Vec2i{1280, 720}, {960, 1080}, {720, 1100}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    PlaytestOptions options =
+        Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"}, {"Poops/APoop"});
+    options.screen = shape;
+    Playtest game(options);
+    JumpToQuest("TalkWithBowl");
+    Reenter(game);
+    Player::CollectGems(2);
+    game.Run(1s);
+    const auto marker = IngameInterface::Instance()->GetQuestTrackingList().at(0);
+    const Ref<TileObject> target = marker->GetMyEntry()->tileObject;
+    for (const bool boss : {false, true}) {
+      if (boss) BossHealthBar::Instance()->Show(BossHealthBar::kMainBlocker);
+      for (int degrees = 0; degrees < 360 && !HasFailure(); degrees += 3) {
+        target->SetPosition(MainCameraPosition() + DirectionOf(Radians(static_cast<float>(degrees))) * 30.0f);
+        game.Step(3);
+        ASSERT_TRUE(marker->arrowSpriteRenderer->GetNode().IsActiveInHierarchy());
+        const std::vector<Shown> hud = HudPiecesShown();
+        for (const Shown& part : ShownBelow(marker->GetNode())) {
+          EXPECT_EQ(Overlapped(part, hud), "") << part.path << " at " << degrees << " degrees, boss " << boss;
+        }
+      }
+    }
+  }
 }
 
 TEST(Interlude, ItIsSavedPlaysAtTheNextExitAndLeadsOnToThatExitsChamber) {
