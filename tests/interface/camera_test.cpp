@@ -93,15 +93,25 @@ TEST(Camera, AZoomIsHeldUntilReleasedAndLeavesTheInterfaceAlone) {
   EXPECT_NEAR(Cameras()->mainCamera->orthographicSize, Camera::kBaseSize, 0.001f);
 }
 
+// Near is within about a view of the world from its middle, and a window narrower than 4:3 shows less of the world
+// across than a wide one.
 TEST(Camera, TellsObjectsWhenItComesNearAndLeaves) {
-  Playtest game({.chamber = "arena"});
-  const auto carrot = game.Place("Items/Carrot", {4, 0});
-  game.Step(2);
-  EXPECT_TRUE(carrot->IsVisibleOnScreen());
-  Cameras()->followingEnabled = false;
-  Cameras()->SetPositionTo(carrot->GetPosition() + Vec2(30, 0));
-  game.Step(2);
-  EXPECT_FALSE(carrot->IsVisibleOnScreen());
+  for (const Vec2i shape : {Vec2i{1280, 720}, Vec2i{720, 1100}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    Playtest game({.chamber = "arena", .screen = shape});
+    const auto carrot = game.Place("Items/Carrot", {4, 0});
+    game.Step(2);
+    EXPECT_TRUE(carrot->IsVisibleOnScreen());
+    Cameras()->followingEnabled = false;
+    const Vec2 view = Cameras()->mainCamera->View().Size();
+    for (const auto& [views, near] : {std::pair{Vec2(0.5f, 0.5f), true}, {Vec2(1.2f, 0), false}, {Vec2(0, 0.5f), true},
+                                      {Vec2(0, -1.2f), false}}) {
+      Cameras()->SetPositionTo(carrot->GetPosition() - views * view);
+      game.Step(2);
+      EXPECT_EQ(carrot->IsVisibleOnScreen(), near)
+          << fmt::format("a carrot {} views across and {} up from the middle", views.x, views.y);
+    }
+  }
 }
 
 float CoveredArea(const FadeManager& fades) {
