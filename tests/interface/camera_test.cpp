@@ -151,6 +151,42 @@ TEST(Fades, InANarrowWindowTheIrisClosesOnItsPointAndStillCoversTheRest) {
   }
 }
 
+// How wide the iris is drawn, in pixels, in each frame of a chamber change that shows it.
+std::vector<float> IrisThroughAChamberChange(Vec2i shape) {
+  Playtest game({.chamber = "arena", .screen = shape});
+  const int loads = Stage::LoadCount();
+  World::Instance()->ChangeScene("arena", "start", game.Hero()->GetPosition());
+  std::vector<float> widths;
+  const auto measure = [&widths] {
+    const SpriteRenderer& mask = *FadeManager::Instance()->fadePoopMaskSpriteRenderer;
+    const Camera& drawing = *Camera::ForLayer(mask.GetNode().Layer());
+    const float width = drawing.WorldToScreen(mask.Bounds().max).x - drawing.WorldToScreen(mask.Bounds().min).x;
+    if (width > 0) widths.push_back(width);
+  };
+  EXPECT_TRUE(game.RunUntil([&] {
+    measure();
+    return Stage::LoadCount() > loads;
+  }));
+  // The scene's components start in the frame after its load.
+  game.Step();
+  EXPECT_TRUE(game.RunUntil([&] {
+    measure();
+    return !FadeManager::Instance()->FadeInWithPoopInProgress;
+  }));
+  return widths;
+}
+
+// The interface that draws it is shown smaller in a window narrower than 4:3, and the iris is not.
+TEST(Fades, InANarrowWindowTheIrisOfAChamberChangeIsAsLargeAsInA4By3WindowOfItsHeight) {
+  const std::vector<float> narrow = IrisThroughAChamberChange({600, 900});
+  const std::vector<float> square = IrisThroughAChamberChange({1200, 900});
+  ASSERT_EQ(narrow.size(), square.size());
+  ASSERT_GT(narrow.size(), 10u);
+  for (std::size_t frame = 0; frame < narrow.size(); ++frame) {
+    ASSERT_NEAR(narrow[frame], square[frame], 1) << "in frame " << frame << " of those that show it";
+  }
+}
+
 // Every size the iris is drawn at in a fade must be asked for as the scene starts, so that its copies come with the
 // scene's pictures rather than in a frame of the fade.
 TEST(Fades, EverySizeOfTheIrisIsAskedForWithTheScenesPictures) {
