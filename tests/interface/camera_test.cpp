@@ -104,8 +104,8 @@ TEST(Camera, TellsObjectsWhenItComesNearAndLeaves) {
     EXPECT_TRUE(carrot->IsVisibleOnScreen());
     Cameras()->followingEnabled = false;
     const Vec2 view = Cameras()->mainCamera->View().Size();
-    for (const auto& [views, near] : {std::pair{Vec2(0.5f, 0.5f), true}, {Vec2(1.2f, 0), false}, {Vec2(0, 0.5f), true},
-                                      {Vec2(0, -1.2f), false}}) {
+    for (const auto& [views, near] :
+         {std::pair{Vec2(0.5f, 0.5f), true}, {Vec2(1.2f, 0), false}, {Vec2(0, 0.5f), true}, {Vec2(0, -1.2f), false}}) {
       Cameras()->SetPositionTo(carrot->GetPosition() - views * view);
       game.Step(2);
       EXPECT_EQ(carrot->IsVisibleOnScreen(), near)

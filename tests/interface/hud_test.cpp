@@ -30,8 +30,8 @@
 #include "interface/ingame_resource.h"
 #include "interface/interface.h"
 #include "interface/interface_attach_to.h"
-#include "story/quest.h"
 #include "story/characters/wizards.h"
+#include "story/quest.h"
 #include "story/quest_manager.h"
 #include "support/game/story.h"
 #include "support/game/yard.h"
@@ -312,20 +312,23 @@ std::vector<OnTheWay> TrailWhile(Playtest& game, const std::function<bool()>& go
   sparks.Newborn();
   std::vector<OnTheWay> trail;
   EXPECT_TRUE(game.RunUntil([&] {
+    const Vec2 start = from();
+    const Vec2 way = to() - start;
     for (const Vec2 spark : sparks.Newborn()) {
       const Vec2 pixel = drawing.WorldToScreen(spark);
-      const Vec2 way = to() - from();
-      const float along = Dot(pixel - from(), way) / Dot(way, way);
-      trail.push_back({along, Distance(pixel, from() + way * Clamp01(along)) / pixelsPerUnit});
+      const float along = Dot(pixel - start, way) / Dot(way, way);
+      trail.push_back({along, Distance(pixel, start + way * Clamp01(along)) / pixelsPerUnit});
     }
     return !going();
   }));
   return trail;
 }
 
+constexpr Vec2i kNarrowWindow{720, 1100};
+
 // The poop hint's trail from the hero, with the camera off him as while he walks.
-std::vector<OnTheWay> PoopHintsTrail(Vec2i shape) {
-  Playtest game({.chamber = "arena", .screen = shape});
+std::vector<OnTheWay> PoopHintsTrail() {
+  Playtest game({.chamber = "arena", .screen = kNarrowWindow});
   Give("Items/Carrot", 3);
   Hud()->ResetStates();
   game.Step(2);
@@ -340,13 +343,13 @@ std::vector<OnTheWay> PoopHintsTrail(Vec2i shape) {
 }
 
 // With a pad the wizard who explains the portal points at the map's plate with a trail, while the camera holds on it.
-std::vector<OnTheWay> WizardsTrail(Vec2i shape) {
+std::vector<OnTheWay> WizardsTrail() {
   PlaytestOptions options = Yard(
       "W: Characters/ButtdalfRufus, M: Enviro_Blockers/PlateMap, "
       "t: {id: Others/Helper, helperName: CamraMoveToWizard}",
       {"....W..M", "@.t....."});
   options.controls = InputType::Pad;
-  options.screen = shape;
+  options.screen = kNarrowWindow;
   Playtest game(options);
   game.Teleport(game.Hero()->GetPosition() + Vec2(2 * World::tileSize, 0));
   EXPECT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "buttdalf_townfart"; }));
@@ -364,19 +367,24 @@ std::vector<OnTheWay> WizardsTrail(Vec2i shape) {
       game, onThePlate, [start] { return Playtest::PixelOf(start); }, [plate] { return Playtest::PixelOf(plate); });
 }
 
+/// A spark is born up to half a unit off its point of the way, and a trail runs from 0.2 of its way to 0.8.
+constexpr float kFurthestOff = 0.55f;
+constexpr float kStartsBefore = 0.35f;
+constexpr float kEndsAfter = 0.65f;
+
 // The sparks are drawn by the interface, which a window narrower than 4:3 shows smaller than the world: a trail from a
-// point of the world still runs from over it, within half a unit of its way and from near one end to near the other.
+// point of the world still runs from over it, close to its way and from near one end to near the other.
 TEST(Hints, InANarrowWindowATrailOfSparksRunsOverItsWayInTheWorld) {
-  const std::vector<std::pair<std::string, std::function<std::vector<OnTheWay>(Vec2i)>>> trails{
-      {"the poop hint's", PoopHintsTrail}, {"the wizard's", WizardsTrail}};
+  const std::vector<std::pair<std::string, std::vector<OnTheWay> (*)()>> trails{{"the poop hint's", PoopHintsTrail},
+                                                                                {"the wizard's", WizardsTrail}};
   for (const auto& [name, run] : trails) {
     SCOPED_TRACE(name);
-    const std::vector<OnTheWay> trail = run({720, 1100});
+    const std::vector<OnTheWay> trail = run();
     ASSERT_FALSE(trail.empty());
     const auto [nearest, furthest] = std::ranges::minmax(trail | std::views::transform(&OnTheWay::along));
-    EXPECT_LT(std::ranges::max(trail | std::views::transform(&OnTheWay::off)), 0.55f) << "a spark off the way";
-    EXPECT_LT(nearest, 0.35f) << "the trail starts further along its way";
-    EXPECT_GT(furthest, 0.65f) << "the trail ends short of its way's end";
+    EXPECT_LT(std::ranges::max(trail | std::views::transform(&OnTheWay::off)), kFurthestOff) << "a spark off the way";
+    EXPECT_LT(nearest, kStartsBefore) << "the trail starts further along its way";
+    EXPECT_GT(furthest, kEndsAfter) << "the trail ends short of its way's end";
   }
 }
 

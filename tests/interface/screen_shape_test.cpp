@@ -95,7 +95,8 @@ std::vector<Placed> LayoutOfReopened(const Screenful& screen, Vec2i start) {
 }
 
 bool SamePlaceAndScale(const Placed& one, const Placed& other) {
-  return Distance(Vec2(one.position), Vec2(other.position)) < kTolerance && Distance(one.scale, other.scale) < kTolerance;
+  return Distance(Vec2(one.position), Vec2(other.position)) < kTolerance &&
+         Distance(one.scale, other.scale) < kTolerance;
 }
 
 // Two windows that show the interface equally wide show it at one size, but what fits the view's height is taller in
@@ -361,6 +362,7 @@ std::vector<std::string> ShownInView(const Node& root) {
 
 /// No picture of the title has this colour, which a photograph shows where nothing is drawn.
 constexpr Color kBareBackground{1, 0, 1, 1};
+/// What leaves the background bare leaves whole rows of it, so that a few columns of a row tell.
 constexpr int kColumnsApart = 8;
 
 Image Photograph(OffscreenView& view) {
@@ -426,13 +428,13 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
   for (const Vec2i shape : kNarrowShapes) {
     SCOPED_TRACE(NameOf(shape));
     Playtest game({.scene = "menu", .screen = shape});
-    OffscreenView camera;
+    OffscreenView photographer;
     const Ref<Titlescreen> title = Titlescreen::Instance();
     game.Run(1.2s);
     game.Tap(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
     game.Run(1s);
     // The land goes on above and below in plain sky and earth, and the sun's rays into that sky.
-    const Image waiting = Photograph(camera);
+    const Image waiting = Photograph(photographer);
     ExpectNoBareBackground(waiting, "before the start");
     if (const auto skyTop = RowOfTheSkysTop(*title, waiting)) ExpectNoLineAcrossTheHeaven(waiting, *skyTop);
 
@@ -460,7 +462,7 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
 
     game.OpenMainMenu();
     ExpectWithinView(menu);
-    ExpectNoBareBackground(Photograph(camera), "with the menu");
+    ExpectNoBareBackground(Photograph(photographer), "with the menu");
     ASSERT_TRUE(title->menuOptionsButton->IsVisible());
     game.Tap(title->menuOptionsButton);
     EXPECT_TRUE(game.RunUntil([title] { return title->optionsScreenInstance->IsVisible(); }, 2s))
