@@ -93,15 +93,25 @@ TEST(Camera, AZoomIsHeldUntilReleasedAndLeavesTheInterfaceAlone) {
   EXPECT_NEAR(Cameras()->mainCamera->orthographicSize, Camera::kBaseSize, 0.001f);
 }
 
+// Near is within about a view of the world from its middle, and a window narrower than 4:3 shows less of the world
+// across than a wide one.
 TEST(Camera, TellsObjectsWhenItComesNearAndLeaves) {
-  Playtest game({.chamber = "arena"});
-  const auto carrot = game.Place("Items/Carrot", {4, 0});
-  game.Step(2);
-  EXPECT_TRUE(carrot->IsVisibleOnScreen());
-  Cameras()->followingEnabled = false;
-  Cameras()->SetPositionTo(carrot->GetPosition() + Vec2(30, 0));
-  game.Step(2);
-  EXPECT_FALSE(carrot->IsVisibleOnScreen());
+  for (const Vec2i shape : {Vec2i{1280, 720}, Vec2i{720, 1100}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
+    Playtest game({.chamber = "arena", .screen = shape});
+    const auto carrot = game.Place("Items/Carrot", {4, 0});
+    game.Step(2);
+    EXPECT_TRUE(carrot->IsVisibleOnScreen());
+    Cameras()->followingEnabled = false;
+    const Vec2 view = Cameras()->mainCamera->View().Size();
+    for (const auto& [views, near] :
+         {std::pair{Vec2(0.5f, 0.5f), true}, {Vec2(1.2f, 0), false}, {Vec2(0, 0.5f), true}, {Vec2(0, -1.2f), false}}) {
+      Cameras()->SetPositionTo(carrot->GetPosition() - views * view);
+      game.Step(2);
+      EXPECT_EQ(carrot->IsVisibleOnScreen(), near)
+          << fmt::format("a carrot {} views across and {} up from the middle", views.x, views.y);
+    }
+  }
 }
 
 float CoveredArea(const FadeManager& fades) {
@@ -138,6 +148,42 @@ TEST(Fades, InANarrowWindowTheIrisClosesOnItsPointAndStillCoversTheRest) {
     fades->DrawPoopBorder(point, 0.05f);
     EXPECT_LT(Distance(Playtest::PixelOf(mask), Playtest::PixelOf(point)), 1) << offset.x;
     EXPECT_NEAR(CoveredArea(*fades), fades->fadeScale.x * fades->fadeScale.y, 0.01f) << offset.x;
+  }
+}
+
+// How wide the iris is drawn, in pixels, in each frame of a chamber change that shows it.
+std::vector<float> IrisThroughAChamberChange(Vec2i shape) {
+  Playtest game({.chamber = "arena", .screen = shape});
+  const int loads = Stage::LoadCount();
+  World::Instance()->ChangeScene("arena", "start", game.Hero()->GetPosition());
+  std::vector<float> widths;
+  const auto measure = [&widths] {
+    const SpriteRenderer& mask = *FadeManager::Instance()->fadePoopMaskSpriteRenderer;
+    const Camera& drawing = *Camera::ForLayer(mask.GetNode().Layer());
+    const float width = drawing.WorldToScreen(mask.Bounds().max).x - drawing.WorldToScreen(mask.Bounds().min).x;
+    if (width > 0) widths.push_back(width);
+  };
+  EXPECT_TRUE(game.RunUntil([&] {
+    measure();
+    return Stage::LoadCount() > loads;
+  }));
+  // The scene's components start in the frame after its load.
+  game.Step();
+  EXPECT_TRUE(game.RunUntil([&] {
+    measure();
+    return !FadeManager::Instance()->FadeInWithPoopInProgress;
+  }));
+  return widths;
+}
+
+// The interface that draws it is shown smaller in a window narrower than 4:3, and the iris is not.
+TEST(Fades, InANarrowWindowTheIrisOfAChamberChangeIsAsLargeAsInA4By3WindowOfItsHeight) {
+  const std::vector<float> narrow = IrisThroughAChamberChange({600, 900});
+  const std::vector<float> square = IrisThroughAChamberChange({1200, 900});
+  ASSERT_EQ(narrow.size(), square.size());
+  ASSERT_GT(narrow.size(), 10u);
+  for (std::size_t frame = 0; frame < narrow.size(); ++frame) {
+    ASSERT_NEAR(narrow[frame], square[frame], 1) << "in frame " << frame << " of those that show it";
   }
 }
 

@@ -32,10 +32,13 @@
 #include "interface/ingame_resource.h"
 #include "interface/interface.h"
 #include "interface/interface_attach_to.h"
+#include "story/characters/wizards.h"
 #include "story/quest.h"
 #include "story/quest_ids.h"
 #include "story/quest_manager.h"
 #include "support/game/story.h"
+#include "support/game/yard.h"
+#include "world/world.h"
 
 namespace grubbin {
 namespace {
@@ -355,33 +358,95 @@ TEST(Hints, ThePoopHintHoldsPlayUntilTheFirstPoop) {
   EXPECT_TRUE(Hud()->coinsButton2->isVisible);
 }
 
-// The sparks are drawn by the interface, which a window narrower than 4:3 shows smaller than the world: a trail from
-// the hero still starts over him, with the camera off him as while he walks.
-TEST(Hints, InANarrowWindowThePoopHintsTrailRunsFromOverTheHero) {
-  Playtest game({.chamber = "arena", .screen = {720, 1100}});
+/// Where a spark stands on the way of its trail, as the window shows both in the frame of its birth: how far along, as
+/// a part of the way, and how far off it in the units of the interface that draws it.
+struct OnTheWay {
+  float along;
+  float off;
+};
+
+// The sparks born while the game goes on, on the way from one point of the window to another.
+std::vector<OnTheWay> TrailWhile(Playtest& game, const std::function<bool()>& going, const std::function<Vec2()>& from,
+                                 const std::function<Vec2()>& to) {
+  const Camera& drawing = *CameraManager::Instance()->interfaceCamera;
+  const float pixelsPerUnit = Screen::Size().y / (2 * drawing.HalfSize().y);
+  SparkWatch sparks;
+  sparks.Newborn();
+  std::vector<OnTheWay> trail;
+  EXPECT_TRUE(game.RunUntil([&] {
+    const Vec2 start = from();
+    const Vec2 way = to() - start;
+    for (const Vec2 spark : sparks.Newborn()) {
+      const Vec2 pixel = drawing.WorldToScreen(spark);
+      const float along = Dot(pixel - start, way) / Dot(way, way);
+      trail.push_back({along, Distance(pixel, start + way * Clamp01(along)) / pixelsPerUnit});
+    }
+    return !going();
+  }));
+  return trail;
+}
+
+constexpr Vec2i kNarrowWindow{720, 1100};
+
+// The poop hint's trail from the hero, with the camera off him as while he walks.
+std::vector<OnTheWay> PoopHintsTrail() {
+  Playtest game({.chamber = "arena", .screen = kNarrowWindow});
   Give("Items/Carrot", 3);
   Hud()->ResetStates();
   game.Step(2);
   const auto cameras = CameraManager::Instance();
   cameras->SetPositionTo(game.Hero()->GetPosition() + Vec2(2, 3));
   cameras->SetBlockCamera(true);
-
   Hud()->OnCanPoo(true);
-  SparkWatch sparks;
-  std::vector<Vec2> born;
-  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
-    std::ranges::copy(sparks.Newborn(), std::back_inserter(born));
-    game.Step();
-  }
-  ASSERT_FALSE(born.empty());
-  const Camera& drawing = *cameras->interfaceCamera;
-  const Vec2 from = Playtest::PixelOf(game.Hero()->GetPosition());
-  const Vec2 to = drawing.WorldToScreen(Hud()->buttonPoop->GetNode().Position());
-  const float pixelsPerUnit = Screen::Size().y / (2 * drawing.HalfSize().y);
-  for (const Vec2 spark : born) {
-    const Vec2 pixel = drawing.WorldToScreen(spark);
-    const float along = Clamp01(Dot(pixel - from, to - from) / Dot(to - from, to - from));
-    EXPECT_LT(Distance(pixel, Lerp(from, to, along)), 0.5f * pixelsPerUnit + 1) << "a spark off the way";
+  return TrailWhile(
+      game, [frames = 3 * kFramesPerSecond]() mutable { return --frames > 0; },
+      [&game] { return Playtest::PixelOf(game.Hero()->GetPosition()); },
+      [cameras] { return cameras->interfaceCamera->WorldToScreen(Hud()->buttonPoop->GetNode().Position()); });
+}
+
+// With a pad the wizard who explains the portal points at the map's plate with a trail, while the camera holds on it.
+std::vector<OnTheWay> WizardsTrail() {
+  PlaytestOptions options = Yard(
+      "W: Characters/ButtdalfRufus, M: Enviro_Blockers/PlateMap, "
+      "t: {id: Others/Helper, helperName: CamraMoveToWizard}",
+      {"....W..M", "@.t....."});
+  options.controls = InputType::Pad;
+  options.screen = kNarrowWindow;
+  Playtest game(options);
+  game.Teleport(game.Hero()->GetPosition() + Vec2(2 * World::tileSize, 0));
+  EXPECT_TRUE(game.RunUntil([] { return ConversationOnScreen() == "buttdalf_townfart"; }));
+  EXPECT_TRUE(game.SkipConversation());
+  EXPECT_TRUE(game.RunUntil([] { return Hud()->recipeScreen->IsCardVisible(); }));
+  game.Run(3s);
+  const Vec2 plate = game.Find("Enviro_Blockers/PlateMap")->GetPosition();
+  const Vec2 wizard = game.Find("Characters/ButtdalfRufus")->GetPosition();
+  const Vec2 start = plate - Normalized(plate - wizard) * Character_ButtdalfRufus::kSparkTrailLength;
+  game.Press(PadButton::AButtonPad);
+  constexpr float kHeld = 0.01f;
+  const auto onThePlate = [plate] { return Distance(Camera::Main()->GetNode().Position(), plate) < kHeld; };
+  EXPECT_TRUE(game.RunUntil(onThePlate));
+  return TrailWhile(
+      game, onThePlate, [start] { return Playtest::PixelOf(start); }, [plate] { return Playtest::PixelOf(plate); });
+}
+
+/// A spark is born up to half a unit off its point of the way, and a trail runs from 0.2 of its way to 0.8.
+constexpr float kFurthestOff = 0.55f;
+constexpr float kStartsBefore = 0.35f;
+constexpr float kEndsAfter = 0.65f;
+
+// The sparks are drawn by the interface, which a window narrower than 4:3 shows smaller than the world: a trail from a
+// point of the world still runs from over it, close to its way and from near one end to near the other.
+TEST(Hints, InANarrowWindowATrailOfSparksRunsOverItsWayInTheWorld) {
+  const std::vector<std::pair<std::string, std::vector<OnTheWay> (*)()>> trails{{"the poop hint's", PoopHintsTrail},
+                                                                                {"the wizard's", WizardsTrail}};
+  for (const auto& [name, run] : trails) {
+    SCOPED_TRACE(name);
+    const std::vector<OnTheWay> trail = run();
+    ASSERT_FALSE(trail.empty());
+    const auto [nearest, furthest] = std::ranges::minmax(trail | std::views::transform(&OnTheWay::along));
+    EXPECT_LT(std::ranges::max(trail | std::views::transform(&OnTheWay::off)), kFurthestOff) << "a spark off the way";
+    EXPECT_LT(nearest, kStartsBefore) << "the trail starts further along its way";
+    EXPECT_GT(furthest, kEndsAfter) << "the trail ends short of its way's end";
   }
 }
 

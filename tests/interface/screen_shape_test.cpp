@@ -7,17 +7,22 @@
 #include "economy/upgrade_shop_screen.h"
 #include "economy/wheel_of_fartune_screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/offscreen_view.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/skeleton/skeleton.h"
 #include "front_end/menu_button.h"
 #include "front_end/menu_options_screen.h"
+#include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
 #include "hero/player.h"
 #include "interface/ingame_button.h"
 #include "interface/ingame_interface.h"
 #include "interface/ingame_map.h"
 #include "interface/ingame_popup.h"
+#include "interface/interface.h"
 #include "interface/you_grubbind_screen.h"
 #include "story/conversation_manager.h"
 #include "story/conversation_object.h"
@@ -91,18 +96,28 @@ std::vector<Placed> LayoutOfReopened(const Screenful& screen, Vec2i start) {
   return Layout();
 }
 
-void ExpectSameLayout(const std::vector<Placed>& resized, const std::vector<Placed>& started) {
-  ASSERT_EQ(resized.size(), started.size());
+bool SamePlaceAndScale(const Placed& one, const Placed& other) {
+  return Distance(Vec2(one.position), Vec2(other.position)) < kTolerance &&
+         Distance(one.scale, other.scale) < kTolerance;
+}
+
+// Two windows that show the interface equally wide show it at one size, but what fits the view's height is taller in
+// the taller one.
+bool SameWidth(const Placed& one, const Placed& other) { return std::abs(one.scale.x - other.scale.x) < kTolerance; }
+
+// Where one layout differs from the other, which is the one in `otherGame`.
+void ExpectSameLayout(const std::vector<Placed>& shown, const std::vector<Placed>& other,
+                      std::string_view otherGame = "a game started so",
+                      const std::function<bool(const Placed&, const Placed&)>& same = SamePlaceAndScale) {
+  ASSERT_EQ(shown.size(), other.size());
   int differences = 0;
-  for (std::size_t i = 0; i < resized.size() && differences < 5; ++i) {
-    ASSERT_EQ(resized[i].path, started[i].path);
-    const bool same = Distance(Vec2(resized[i].position), Vec2(started[i].position)) < kTolerance &&
-                      Distance(resized[i].scale, started[i].scale) < kTolerance;
-    if (same) continue;
+  for (std::size_t i = 0; i < shown.size() && differences < 5; ++i) {
+    ASSERT_EQ(shown[i].path, other[i].path);
+    if (same(shown[i], other[i])) continue;
     ++differences;
-    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in a game started so",
-                                 resized[i].path, resized[i].position.x, resized[i].position.y, resized[i].scale.x,
-                                 started[i].position.x, started[i].position.y, started[i].scale.x);
+    ADD_FAILURE() << fmt::format("{} stands at ({}, {}) scaled {}, and at ({}, {}) scaled {} in {}", shown[i].path,
+                                 shown[i].position.x, shown[i].position.y, shown[i].scale.x, other[i].position.x,
+                                 other[i].position.y, other[i].scale.x, otherGame);
   }
 }
 
@@ -153,6 +168,15 @@ std::vector<Moment> Moments() {
          game.OpenMainMenu();
          game.Tap(Titlescreen::Instance()->menuButtonStartButton);
          game.Run(1s);
+       }},
+      {"a question over the slots",
+       {.scene = "menu"},
+       [](Playtest& game) {
+         game.OpenMainMenu();
+         game.Tap(Titlescreen::Instance()->menuButtonStartButton);
+         game.Run(1s);
+         game.Tap(Titlescreen::Instance()->slotsScreenInstance->buttonSaveToCloud);
+         game.Run(0.5s);
        }},
       InPlay("the coin shop", [] { CoinShopScreen::Instance()->ShowCoinShopScreen(); }),
       InPlay("a quest and a place's name",
@@ -302,21 +326,149 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
   }
 }
 
+bool IsNarrowerThanTheInterface(Vec2i shape) { return shape.x * 3 < shape.y * 4; }
+
+// Whether a translucent picture lies over all of the view that draws it, as the dim behind a screen does.
+bool SomethingDimsAllOfTheView() {
+  return std::ranges::any_of(Stage::FindAllOfType<Renderer>(), [](const Ref<Renderer>& renderer) {
+    const Node& node = renderer->GetNode();
+    if (!renderer->IsEnabled() || !node.IsActiveInHierarchy() || renderer->color.a <= 0 || renderer->color.a >= 1)
+      return false;
+    const Rect view = ViewOf(node);
+    return renderer->Bounds().Contains(view.min) && renderer->Bounds().Contains(view.max);
+  });
+}
+
+struct Shown {
+  std::vector<Placed> layout;
+  bool dimmed = false;
+};
+
+// What the interface's camera shows at the moment, in a game of that shape: in play the interface, and elsewhere the
+// whole scene, which its one camera draws.
+Shown ShownAt(const Moment& moment, Vec2i shape) {
+  PlaytestOptions options = moment.options;
+  options.screen = shape;
+  Playtest game(options);
+  moment.reach(game);
+  Shown shown{.dimmed = SomethingDimsAllOfTheView()};
+  const Ref<Interface> interface = Interface::DoesInstanceExist();
+  if (interface && interface->GetNode().IsActiveInHierarchy()) {
+    Gather(interface->GetNode(), shown.layout);
+  } else {
+    shown.layout = Layout();
+  }
+  return shown;
+}
+
+// Such a window shows the interface as wide as a 4:3 one does, so everything in it is as large as there; and it shows
+// more above and below, which the dim behind a screen covers too.
+TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsItAsLargeAsA4By3OneAndDimsAllOfItBehindAScreen) {
+  for (const Moment& moment : Moments()) {
+    SCOPED_TRACE(moment.name);
+    const Shown square = ShownAt(moment, kSquarish);
+    for (const Vec2i shape : kNarrowShapes) {
+      if (!IsNarrowerThanTheInterface(shape)) continue;
+      SCOPED_TRACE(NameOf(shape));
+      const Shown narrow = ShownAt(moment, shape);
+      EXPECT_EQ(narrow.dimmed, square.dimmed) << "a screen's dim ends inside the window";
+      ExpectSameLayout(narrow.layout, square.layout, "a 4:3 window", SameWidth);
+    }
+  }
+}
+
+// The paths of what below the node is shown within the view that draws it.
+std::vector<std::string> ShownInView(const Node& root) {
+  std::vector<std::string> shown;
+  for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
+    const Node& node = renderer->GetNode();
+    if (renderer->IsEnabled() && node.IsActiveInHierarchy() && ViewOf(node).Overlaps(renderer->Bounds()))
+      shown.push_back(node.Path());
+  }
+  return shown;
+}
+
+/// No picture of the title has this colour, which a photograph shows where nothing is drawn.
+constexpr Color kBareBackground{1, 0, 1, 1};
+/// What leaves the background bare leaves whole rows of it, so that a few columns of a row tell.
+constexpr int kColumnsApart = 8;
+
+Image Photograph(OffscreenView& view) {
+  return view.Photograph(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y),
+                         {.background = kBareBackground});
+}
+
+// The window shows some picture everywhere, and nowhere the background behind them.
+void ExpectNoBareBackground(const Image& photo, std::string_view when) {
+  int bareRows = 0;
+  for (int row = 0; row < photo.Height(); ++row) {
+    for (int column = 0; column < photo.Width(); column += kColumnsApart) {
+      const Color pixel = photo.GetPixel(column, row);
+      if (std::abs(pixel.r - kBareBackground.r) + std::abs(pixel.g - kBareBackground.g) +
+              std::abs(pixel.b - kBareBackground.b) >
+          kTolerance)
+        continue;
+      ++bareRows;
+      break;
+    }
+  }
+  EXPECT_EQ(bareRows, 0) << "rows of the window that show no picture " << when;
+}
+
+Color MeanOfRow(const Image& photo, int row) {
+  Color sum{0, 0, 0, 0};
+  for (int column = 0; column < photo.Width(); ++column) sum = sum + photo.GetPixel(column, row);
+  return sum * (1.0f / static_cast<float>(photo.Width()));
+}
+
+/// Rows this far apart differ by less than kSmoothChange in their mean colour where the heaven changes smoothly.
+constexpr int kRowsApart = 3;
+constexpr float kSmoothChange = 0.02f;
+
+// Above the title's sky the sun's rays go on and fade out, with no line across the heaven where the sky's picture ends
+// or where they do.
+void ExpectNoLineAcrossTheHeaven(const Image& photo, int skyTop) {
+  float sharpest = 0;
+  int sharpestRow = 0;
+  for (int row = skyTop - kRowsApart; row + kRowsApart < photo.Height(); ++row) {
+    const Color change = MeanOfRow(photo, row + kRowsApart) - MeanOfRow(photo, row);
+    const float most = std::max({std::abs(change.r), std::abs(change.g), std::abs(change.b)});
+    if (most <= sharpest) continue;
+    sharpest = most;
+    sharpestRow = row;
+  }
+  EXPECT_LT(sharpest, kSmoothChange) << "a line across the heaven at row " << sharpestRow << ", the sky ending at "
+                                     << skyTop;
+}
+
+// The row of the photograph at which the sky's picture ends at the top, or nothing if the window shows no more above.
+std::optional<int> RowOfTheSkysTop(const Titlescreen& title, const Image& photo) {
+  const Ref<SpriteRenderer> sky = title.GetNode().Find<SpriteRenderer>("Chapter1/Sky");
+  EXPECT_TRUE(sky);
+  if (!sky) return std::nullopt;
+  const Rect view = ViewOf(sky->GetNode());
+  const float top = sky->Bounds().max.y;
+  if (view.max.y <= top) return std::nullopt;
+  return static_cast<int>((top - view.min.y) / view.Size().y * static_cast<float>(photo.Height()));
+}
+
 TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
   for (const Vec2i shape : kNarrowShapes) {
     SCOPED_TRACE(NameOf(shape));
     Playtest game({.scene = "menu", .screen = shape});
+    OffscreenView photographer;
     const Ref<Titlescreen> title = Titlescreen::Instance();
     game.Run(1.2s);
     game.Tap(title->popupGDPRObject->GetComponentInChildren<MenuButton>());
     game.Run(1s);
+    // The land goes on above and below in plain sky and earth, and the sun's rays into that sky.
+    const Image waiting = Photograph(photographer);
+    ExpectNoBareBackground(waiting, "before the start");
+    if (const auto skyTop = RowOfTheSkysTop(*title, waiting)) ExpectNoLineAcrossTheHeaven(waiting, *skyTop);
+
     // The menu waits below the land, which such a window shows more of, until a tap slides the title down to it.
     const Node& menu = *title->menuButtonStartButton->GetNode().Parent();
-    for (const Ref<Renderer>& renderer : menu.GetComponentsInChildren<Renderer>()) {
-      if (!renderer->IsEnabled() || !renderer->GetNode().IsActiveInHierarchy()) continue;
-      EXPECT_FALSE(ViewOf(renderer->GetNode()).Overlaps(renderer->Bounds()))
-          << renderer->GetNode().Path() << " shows before the start";
-    }
+    EXPECT_THAT(ShownInView(menu), testing::IsEmpty()) << "the menu shows before the start";
     const Skeleton& logo = *title->animationFramework->GetNode().GetComponent<Skeleton>();
     const Rect view = ViewOf(logo.GetNode());
     for (const std::string_view letter : {"letter1", "letter7"}) {
@@ -326,8 +478,19 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheTitleAndItsMenu) {
       EXPECT_LT(place->x, view.max.x - kLetterHalfWidth) << letter << " is cut, in a view " << Describe(view);
     }
 
+    // It comes up into view as the title slides down to it.
+    game.TapPixel(Screen::Size() / 2.0f);
+    bool shownOnTheWay = false;
+    ASSERT_TRUE(game.RunUntil([&] {
+      if (title->IsStartCompleted()) return true;
+      shownOnTheWay |= !ShownInView(menu).empty();
+      return false;
+    }));
+    EXPECT_TRUE(shownOnTheWay) << "the menu shows only once the title stands still";
+
     game.OpenMainMenu();
-    ExpectWithinView(*title->menuButtonStartButton->GetNode().Parent());
+    ExpectWithinView(menu);
+    ExpectNoBareBackground(Photograph(photographer), "with the menu");
     ASSERT_TRUE(title->menuOptionsButton->IsVisible());
     game.Tap(title->menuOptionsButton);
     EXPECT_TRUE(game.RunUntil([title] { return title->optionsScreenInstance->IsVisible(); }, 2s))

@@ -175,7 +175,7 @@ TEST(QuestTracking, AnArrowAtTheEdgeGivesWayToAnIconThatShrinksNearby) {
 }
 
 // The markers follow the world, and the interface that draws them is shown smaller in a window narrower than 4:3.
-TEST(QuestTracking, InANarrowWindowTheArrowStandsAtTheWindowsEdgeAndTheIconOverItsTarget) {
+TEST(QuestTracking, InANarrowWindowTheArrowAndItsIconStandAtTheWindowsEdgeAndTheIconOverItsTargetNearby) {
   PlaytestOptions options = Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"});
   options.screen = {720, 1100};
   Playtest game(options);
@@ -187,11 +187,16 @@ TEST(QuestTracking, InANarrowWindowTheArrowStandsAtTheWindowsEdgeAndTheIconOverI
   ASSERT_TRUE(arrow.IsActiveInHierarchy());
   const Vec2 edge = Playtest::PixelOf(Camera::Main()->View().max - Vec2(0.105f, 0));
   EXPECT_NEAR(Playtest::PixelOf(arrow).x, edge.x, 2);
+  // The icon stands beside it, a little in from the edge.
+  const Node& icon = marker->iconSpriteRenderer->GetNode();
+  const float inFromTheArrow = Playtest::PixelOf(arrow).x - Playtest::PixelOf(icon).x;
+  const float halfAUnit = Playtest::PixelOf(Vec2(0.5f, 0)).x - Playtest::PixelOf(Vec2(0)).x;
+  EXPECT_GT(inFromTheArrow, 0);
+  EXPECT_LT(inFromTheArrow, halfAUnit);
 
   const Vec2 target = marker->GetMyEntry()->GetPosition();
   game.Teleport(target - Vec2(2.5f, 0));
   game.Run(2s);
-  const Node& icon = marker->iconSpriteRenderer->GetNode();
   ASSERT_FALSE(arrow.IsActiveInHierarchy());
   EXPECT_NEAR(Playtest::PixelOf(icon).x, Playtest::PixelOf(target).x, 20);
 }

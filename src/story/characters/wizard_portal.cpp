@@ -21,7 +21,6 @@ constexpr float kBeforeTalk = 0.6f;
 constexpr float kShortPause = 0.2f;
 constexpr float kAfterRelease = 0.1f;
 
-constexpr float kSparkTrailLength = 8.5f;
 constexpr float kBeforeSparks = 1.2f;
 constexpr float kAfterSparks = 0.8f;
 

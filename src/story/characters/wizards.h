@@ -13,6 +13,9 @@ class TileObject_StartExit;
 /// Waits on the way to the caged dog, and explains the town portal.
 class Character_ButtdalfRufus : public Character {
  public:
+  /// With a pad he points at the map's plate with a trail of sparks, which runs to it from this far on his side.
+  static constexpr float kSparkTrailLength = 8.5f;
+
   void OnAwakeAndRegisterDelegates() override;
   void OnTouchAction() override;
 
