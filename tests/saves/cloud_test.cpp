@@ -4,6 +4,7 @@
 #include "core/text_packing.h"
 #include "engine/services/folder_cloud_saves.h"
 #include "engine/services/services.h"
+#include "engine/services/sqlite_store.h"
 #include "front_end/buttons/slot_buttons.h"
 #include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
@@ -327,6 +328,30 @@ TEST(Cloud, AGameKeepsAnotherFromTheFolderOnlyWhileItTransfers) {
     EXPECT_EQ(outcome, "");
     EXPECT_TRUE(AnotherGameCanWrite(game.game, folder));
   }
+}
+
+// As where the player gives one folder for both: the store's own lock on it must not keep the game's transfers out.
+TEST(Cloud, AFolderThatHoldsTheStoreTooTakesTheGamesTransfersAndKeepsOthersOut) {
+  TempFolder home;
+  PutInFolder(kFarGame, home.Path());
+  PlaytestOptions options{.scene = "menu", .dataFolder = home.Path(), .cloudFolder = home.Path()};
+  options.services.store.reset();
+  options.services.cloud.reset();
+  Playtest game(std::move(options));
+  ASSERT_TRUE(game.RunUntil([] { return Services::GetCloud().IsSignedIn(); }));
+
+  for (const Transfer transfer : {kLoad, kSend}) {
+    std::optional<std::string> outcome;
+    std::vector<int> percents;
+    Start(transfer, outcome, percents);
+    game.TimeUntil([&percents] { return !percents.empty(); });
+    EXPECT_FALSE(AnotherGameCanWrite(game, home.Path()));
+    game.TimeUntil([&outcome] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, "");
+  }
+  EXPECT_EQ(FakePrefs::GetString("slot1.chamber_road"), kFarGame.at("slot1.chamber_road"));
+  EXPECT_THAT(FilesIn(home.Path()), testing::IsSupersetOf(kFarGame));
+  EXPECT_TRUE(FilesIn(home.Path()).contains(SqliteStore::kFileName));
 }
 
 TEST(Cloud, ASendBrokenOffBetweenItsRenamesLeavesHeadersOldAndIsRefusedWhereItsDraftsNeverCame) {

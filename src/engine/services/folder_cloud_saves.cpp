@@ -144,10 +144,15 @@ bool FolderCloudSaves::Hold() {
   if (!signedIn_) return false;
   hold_.emplace(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // A file system that cannot lock keeps no other game's lock either.
-  if (*hold_ && (flock(hold_->Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) return true;
+  if (*hold_ && (IsStoreFolder() || flock(hold_->Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) return true;
   if (*hold_) LogWarning("Another game is using the cloud folder");
   hold_.reset();
   return false;
+}
+
+bool FolderCloudSaves::IsStoreFolder() const {
+  std::error_code error;
+  return !storeFolder_.empty() && fs::equivalent(folder_, storeFolder_, error);
 }
 
 bool FolderCloudSaves::SyncFolder() const {

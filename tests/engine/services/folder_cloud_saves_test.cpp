@@ -51,7 +51,7 @@ class FolderCloudSavesTest : public testing::Test {
   /// `syncError` when it is set.
   std::unique_ptr<FolderCloudSaves> Cloud(const fs::path& in) {
     return std::make_unique<FolderCloudSaves>(
-        in, [](std::string_view name) { return name.starts_with("slot1."); },
+        in, [](std::string_view name) { return name.starts_with("slot1."); }, fs::path(),
         [this](int descriptor) { return syncError == 0 ? fsync(descriptor) : (errno = syncError, -1); });
   }
   std::vector<std::string> Files() const {
