@@ -358,11 +358,16 @@ TEST(Cloud, ASendBrokenOffBetweenItsRenamesLeavesHeadersOldAndIsRefusedWhereItsD
   TempFolder home;
   const std::filesystem::path sending = home.Path() / "cloud";
   PutInFolder(kFarGame, sending);
-  // The swamp cannot go in place: what a game ended between the renames of the town and the swamp leaves.
-  std::filesystem::create_directories(sending / "slot1.chamber_swamp/in the way");
   {
     FolderGame sender(kHomeGame, sending);
-    EXPECT_EQ(sender.Run(kSend), "(3)");
+    std::optional<std::string> outcome;
+    Start(kSend, outcome, sender.percents);
+    // A folder that comes under the swamp's name once its draft is written stops the publish after the town: what a
+    // game ended between the two renames leaves.
+    sender.game.TimeUntil([&] { return std::filesystem::exists(sending / "slot1.chamber_swamp~"); });
+    std::filesystem::create_directories(sending / "slot1.chamber_swamp/in the way");
+    sender.game.TimeUntil([&outcome] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, "(3)");
   }
   // Chambers go in place before their header, so that no header is seen without them.
   EXPECT_EQ(ContentsOf(sending / "slot1.chamber_town"), kHomeGame.at("slot1.chamber_town"));
