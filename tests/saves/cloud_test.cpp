@@ -4,6 +4,7 @@
 #include "core/text_packing.h"
 #include "engine/services/folder_cloud_saves.h"
 #include "engine/services/services.h"
+#include "engine/services/sqlite_store.h"
 #include "front_end/buttons/slot_buttons.h"
 #include "front_end/menu_slots_screen.h"
 #include "front_end/titlescreen.h"
@@ -329,15 +330,44 @@ TEST(Cloud, AGameKeepsAnotherFromTheFolderOnlyWhileItTransfers) {
   }
 }
 
+// As where the player gives one folder for both: the store's own lock on it must not keep the game's transfers out.
+TEST(Cloud, AFolderThatHoldsTheStoreTooTakesTheGamesTransfersAndKeepsOthersOut) {
+  TempFolder home;
+  PutInFolder(kFarGame, home.Path());
+  PlaytestOptions options{.scene = "menu", .dataFolder = home.Path(), .cloudFolder = home.Path()};
+  options.services.store.reset();
+  options.services.cloud.reset();
+  Playtest game(std::move(options));
+  ASSERT_TRUE(game.RunUntil([] { return Services::GetCloud().IsSignedIn(); }));
+
+  for (const Transfer transfer : {kLoad, kSend}) {
+    std::optional<std::string> outcome;
+    std::vector<int> percents;
+    Start(transfer, outcome, percents);
+    game.TimeUntil([&percents] { return !percents.empty(); });
+    EXPECT_FALSE(AnotherGameCanWrite(game, home.Path()));
+    game.TimeUntil([&outcome] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, "");
+  }
+  EXPECT_EQ(FakePrefs::GetString("slot1.chamber_road"), kFarGame.at("slot1.chamber_road"));
+  EXPECT_THAT(FilesIn(home.Path()), testing::IsSupersetOf(kFarGame));
+  EXPECT_TRUE(FilesIn(home.Path()).contains(SqliteStore::kFileName));
+}
+
 TEST(Cloud, ASendBrokenOffBetweenItsRenamesLeavesHeadersOldAndIsRefusedWhereItsDraftsNeverCame) {
   TempFolder home;
   const std::filesystem::path sending = home.Path() / "cloud";
   PutInFolder(kFarGame, sending);
-  // The swamp cannot go in place: what a game ended between the renames of the town and the swamp leaves.
-  std::filesystem::create_directories(sending / "slot1.chamber_swamp/in the way");
   {
     FolderGame sender(kHomeGame, sending);
-    EXPECT_EQ(sender.Run(kSend), "(3)");
+    std::optional<std::string> outcome;
+    Start(kSend, outcome, sender.percents);
+    // A folder that comes under the swamp's name once its draft is written stops the publish after the town: what a
+    // game ended between the two renames leaves.
+    sender.game.TimeUntil([&] { return std::filesystem::exists(sending / "slot1.chamber_swamp~"); });
+    std::filesystem::create_directories(sending / "slot1.chamber_swamp/in the way");
+    sender.game.TimeUntil([&outcome] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, "(3)");
   }
   // Chambers go in place before their header, so that no header is seen without them.
   EXPECT_EQ(ContentsOf(sending / "slot1.chamber_town"), kHomeGame.at("slot1.chamber_town"));

@@ -73,6 +73,13 @@ std::string ListLine(const std::string& name, const Fingerprint& fingerprint) {
   return fmt::format("{} {} {}\n", name, fingerprint.size, fingerprint.digest);
 }
 
+/// A folder under its name, as the player may have one, would stop a publish after other records went in place, where
+/// they cannot be taken back.
+bool CanGoInPlace(const fs::path& file) {
+  std::error_code error;
+  return !fs::is_directory(fs::symlink_status(file, error));
+}
+
 /// Puts back the list that was there, or none.
 void PutBack(const fs::path& list, const std::string& before) {
   if (before.empty()) {
@@ -144,10 +151,15 @@ bool FolderCloudSaves::Hold() {
   if (!signedIn_) return false;
   hold_.emplace(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // A file system that cannot lock keeps no other game's lock either.
-  if (*hold_ && (flock(hold_->Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) return true;
+  if (*hold_ && (IsStoreFolder() || flock(hold_->Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) return true;
   if (*hold_) LogWarning("Another game is using the cloud folder");
   hold_.reset();
   return false;
+}
+
+bool FolderCloudSaves::IsStoreFolder() const {
+  std::error_code error;
+  return !storeFolder_.empty() && fs::equivalent(folder_, storeFolder_, error);
 }
 
 bool FolderCloudSaves::SyncFolder() const {
@@ -245,10 +257,11 @@ void FolderCloudSaves::Read(const std::string& name, Completion<std::optional<st
 void FolderCloudSaves::Write(const std::string& name, const std::string& data, Completion<bool> done) {
   if (!Hold()) return done.Post(false);
   FinishPublishing();
-  if (!CanWrite(name) || data.size() > kLargestData) return done.Post(false);
+  const fs::path file = folder_ / name;
+  if (!CanWrite(name) || data.size() > kLargestData || !CanGoInPlace(file)) return done.Post(false);
   // The first draft of a send: those of a send that ended before its publish are of no use any more.
   if (drafts_.empty()) RemoveStrayDrafts();
-  const fs::path draft = DraftOf(folder_ / name);
+  const fs::path draft = DraftOf(file);
   if (!WriteToDisk(draft, data)) {
     unlink(draft.c_str());
     return done.Post(false);

@@ -26,9 +26,14 @@ class FolderCloudSaves final : public CloudSaves {
   /// Makes the renames in a folder last, as `fsync` on it does, with its result and `errno`.
   using SyncDirectory = std::function<int(int descriptor)>;
 
-  /// With no `isRecord`, a send clears no drafts of records but its own.
-  explicit FolderCloudSaves(std::filesystem::path folder, IsRecord isRecord = {}, SyncDirectory syncDirectory = fsync)
-      : folder_(std::move(folder)), isRecord_(std::move(isRecord)), syncDirectory_(std::move(syncDirectory)) {}
+  /// With no `isRecord`, a send clears no drafts of records but its own. `storeFolder` is the one that the game's store
+  /// holds, if any: the player may give it for the cloud too.
+  explicit FolderCloudSaves(std::filesystem::path folder, IsRecord isRecord = {},
+                            std::filesystem::path storeFolder = {}, SyncDirectory syncDirectory = fsync)
+      : folder_(std::move(folder)),
+        isRecord_(std::move(isRecord)),
+        storeFolder_(std::move(storeFolder)),
+        syncDirectory_(std::move(syncDirectory)) {}
 
   static bool IsValidName(std::string_view name);
 
@@ -71,6 +76,8 @@ class FolderCloudSaves final : public CloudSaves {
 
   /// False while another game holds the folder, or when there is no folder to hold.
   bool Hold();
+  /// The store's lock on it keeps every other game out already, and a lock of the cloud's own would find it taken.
+  bool IsStoreFolder() const;
   /// Finishes a publish that was broken off, when this machine has all that it still needs: the drafts that were not
   /// renamed yet. Otherwise the folder is left as it is, and stays unready.
   Finishing FinishPublishing();
@@ -90,8 +97,9 @@ class FolderCloudSaves final : public CloudSaves {
 
   std::filesystem::path folder_;
   IsRecord isRecord_;
+  std::filesystem::path storeFolder_;
   SyncDirectory syncDirectory_;
-  /// The folder itself, locked while this game holds it.
+  /// The folder itself, locked while this game holds it, unless its store holds it already.
   std::optional<FileDescriptor> hold_;
   /// Written since the last publish, in order.
   std::vector<Draft> drafts_;

@@ -14,8 +14,11 @@ Services* current = nullptr;
 }  // namespace
 
 Services::Services(ServiceSettings settings) : set_(std::move(settings.replacements)) {
-  if (!set_.store) OpenStore(settings.dataFolder);
-  if (!set_.cloud) set_.cloud = std::make_shared<FolderCloudSaves>(settings.cloudFolder, settings.cloudRecords);
+  std::filesystem::path storeFolder;
+  if (!set_.store) storeFolder = OpenStore(settings.dataFolder);
+  if (!set_.cloud) {
+    set_.cloud = std::make_shared<FolderCloudSaves>(settings.cloudFolder, settings.cloudRecords, storeFolder);
+  }
   if (!set_.adverts) set_.adverts = std::make_shared<PlaceholderAdverts>();
   if (!set_.analytics) set_.analytics = std::make_shared<LogAnalytics>();
   if (!set_.probe) set_.probe = std::make_shared<HttpProbe>(settings.probeUrls);
@@ -30,12 +33,14 @@ Services& Services::Current() {
   return *current;
 }
 
-void Services::OpenStore(const std::filesystem::path& folder) {
+std::filesystem::path Services::OpenStore(const std::filesystem::path& folder) {
   if (folder.empty()) {
     set_.store = std::make_shared<MemoryStore>();
-    return;
+    return {};
   }
-  set_.store = std::make_shared<SqliteStore>(folder);
+  const auto store = std::make_shared<SqliteStore>(folder);
+  set_.store = store;
+  return store->Folder();
 }
 
 void Services::Pump() {

@@ -32,7 +32,8 @@ class Services {
 
  private:
   static Services& Current();
-  void OpenStore(const std::filesystem::path& folder);
+  /// Gives the folder that the store holds, if any.
+  std::filesystem::path OpenStore(const std::filesystem::path& folder);
 
   ServiceSet set_;
 };

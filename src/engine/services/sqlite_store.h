@@ -21,6 +21,8 @@ class SqliteStore final : public MemoryStore {
   ~SqliteStore() override;
 
   std::optional<std::filesystem::path> SetAsideFile() const override { return setAsideFile_; }
+  /// Where its file really lies, which it holds.
+  std::filesystem::path Folder() const { return file_.parent_path(); }
 
   void Set(const std::string& key, std::string value) override;
   void Delete(const std::string& key) override;

@@ -51,7 +51,7 @@ class FolderCloudSavesTest : public testing::Test {
   /// `syncError` when it is set.
   std::unique_ptr<FolderCloudSaves> Cloud(const fs::path& in) {
     return std::make_unique<FolderCloudSaves>(
-        in, [](std::string_view name) { return name.starts_with("slot1."); },
+        in, [](std::string_view name) { return name.starts_with("slot1."); }, fs::path(),
         [this](int descriptor) { return syncError == 0 ? fsync(descriptor) : (errno = syncError, -1); });
   }
   std::vector<std::string> Files() const {
@@ -234,6 +234,8 @@ TEST_F(FolderCloudSavesTest, ASendThatFailsBeforeAnyRecordWentInPlaceLeavesTheFo
   const std::pair<const char*, std::function<void()>> failures[] = {
       {"a folder that fails to sync", [&] { syncError = EIO; }},
       {"a first record that cannot go in place", [&] { fs::create_directories(folder / "slot1.b/in the way"); }},
+      // Its rename would fail after the first had gone in place.
+      {"a later record that cannot go in place", [&] { fs::create_directories(folder / "slot1.c/in the way"); }},
   };
   for (const auto& [what, files, header] : befores) {
     for (const auto& [failure, fail] : failures) {
@@ -242,12 +244,13 @@ TEST_F(FolderCloudSavesTest, ASendThatFailsBeforeAnyRecordWentInPlaceLeavesTheFo
       Restart();
       fail();
       const auto before = EverythingIn(folder);
-      EXPECT_FALSE(Write("slot1.b", "new b") && Write("slot1.a", "new a") && Write("slot1.header", "new") && Publish());
+      EXPECT_FALSE(Write("slot1.b", "new b") && Write("slot1.c", "new c") && Write("slot1.a", "new a") &&
+                   Write("slot1.header", "new") && Publish());
       cloud->Discard();
       EXPECT_EQ(EverythingIn(folder), before) << what << ", " << failure;
 
       syncError = 0;
-      fs::remove_all(folder / "slot1.b");
+      for (const char* name : {"slot1.b", "slot1.c"}) fs::remove_all(folder / name);
       Restart();
       EXPECT_EQ(Read("slot1.header"), header) << what << ", " << failure;
     }

@@ -71,7 +71,8 @@ void Playtest::Launch(const std::string& scene, const std::string& chamber) {
       .components = GameComponents(),
       .seed = options_.seed,
       .launch = {.developer = options_.developer, .pad = options_.controls == InputType::Pad, .chamber = chamber},
-      .services = {.cloudFolder = options_.cloudFolder,
+      .services = {.dataFolder = options_.dataFolder,
+                   .cloudFolder = options_.cloudFolder,
                    .cloudRecords = CloudTransfer::IsRecordName,
                    .replacements = options_.services.Set()},
   });

@@ -39,7 +39,8 @@ struct PlaytestOptions {
   TestFiles files;
   /// To start from a prepared store or with a failing service.
   FakeServices services;
-  /// For the real cloud saves, with `services.cloud` reset.
+  /// For the real store and cloud saves, with `services.store` or `services.cloud` reset.
+  std::filesystem::path dataFolder;
   std::filesystem::path cloudFolder;
   bool developer = false;
   std::uint64_t seed = 1;
