@@ -109,6 +109,7 @@ TEST_F(InstallPackages, WhatIsMissingIsInstalledThroughSudoOrAsRootAndAFailureIs
   const auto [status, output] = Install("APT_STATUS=100");
   EXPECT_EQ(status, 1);
   EXPECT_THAT(output, HasSubstr("could not be installed, as said above: cmake mold\n"));
+  EXPECT_THAT(output, HasSubstr("\nRun this, then try again: apt-get install --no-install-recommends cmake mold\n"));
   EXPECT_EQ(AptGetRuns(), install + "update -qq\n");
 }
 
