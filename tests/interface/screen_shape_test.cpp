@@ -24,6 +24,7 @@
 #include "interface/ingame_popup.h"
 #include "interface/interface.h"
 #include "interface/you_grubbind_screen.h"
+#include "story/conversation_button.h"
 #include "story/conversation_manager.h"
 #include "story/conversation_object.h"
 #include "story/quest_ids.h"
@@ -128,6 +129,13 @@ void StartTalk(Playtest& game) {
   game.Run(1s);
 }
 
+// A figure who asks, with the camera brought to it, and the answers shown.
+void AskQuestion(Playtest& game) {
+  World::Instance()->StartConversation("bowl_shop", game.Place("Characters/TomButt", {2, 0}), {});
+  ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+  game.Run(1s);
+}
+
 // A moment in play that comes of one step, given a while to settle.
 Moment InPlay(std::string name, std::function<void()> step, GameTime settle = 1s) {
   return {std::move(name), {.chamber = "arena"}, [step = std::move(step), settle](Playtest& game) {
@@ -200,6 +208,7 @@ std::vector<Moment> Moments() {
          game.Run(1s);
        }},
       {"a talk", {.chamber = "arena"}, StartTalk},
+      {"a question in a talk", {.chamber = "arena"}, AskQuestion},
       {"the credits",
        {.scene = "menu"},
        [](Playtest& game) {
@@ -308,7 +317,7 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
   }
 }
 
-// Also from a figure off the middle, who speaks where the camera stands.
+// Also from a figure off the middle, who speaks where the camera stands, and with answers, which take a tap there.
 TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
   for (const Vec2i shape : kNarrowShapes) {
     SCOPED_TRACE(NameOf(shape));
@@ -317,12 +326,21 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
       StartTalk(game);
       ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
     }
+    {
+      Playtest game({.chamber = "arena", .screen = shape});
+      World::Instance()->StartConversation("wild_tombutt_complete2", game.Place("Characters/TomButt", {-2, 1}),
+                                           {.cameraMovementEnabled = false});
+      ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+      game.Run(1s);
+      ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
+    }
     Playtest game({.chamber = "arena", .screen = shape});
-    World::Instance()->StartConversation("wild_tombutt_complete2", game.Place("Characters/TomButt", {-2, 1}),
-                                         {.cameraMovementEnabled = false});
-    ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
-    game.Run(1s);
-    ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
+    AskQuestion(game);
+    const Ref<ConversationObject> cloud = World::Instance()->currentConversationObject;
+    ExpectWithinView(cloud->GetNode());
+    game.Tap(cloud->buttonDirection2);
+    EXPECT_TRUE(game.RunUntil([] { return ConversationManager::IsEndOfConversation(); }, 1s))
+        << "an answer takes no tap";
   }
 }
 
