@@ -284,15 +284,17 @@ std::string Describe(const Rect& rect) {
 
 Rect ViewOf(const Node& node) { return Camera::ForLayer(node.Layer())->View(); }
 
-// Everything shown below the node lies within the view that draws it, but for a backdrop that covers all of the view.
-void ExpectWithinView(const Node& root) {
+// Everything shown below the node lies within the view that draws it, and at least `margin` in from its sides, but for
+// a backdrop that covers all of the view.
+void ExpectWithinView(const Node& root, float margin = 0) {
   for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
     const Node& node = renderer->GetNode();
     if (!renderer->IsEnabled() || !node.IsActiveInHierarchy() || renderer->color.a <= 0) continue;
     const Rect view = ViewOf(node);
     const Rect bounds = renderer->Bounds();
     const Rect inner{view.min + kTolerance, view.max - kTolerance};
-    const bool within = view.Contains(bounds.min) && view.Contains(bounds.max);
+    const Rect room{view.min + Vec2(margin, 0), view.max - Vec2(margin, 0)};
+    const bool within = room.Contains(bounds.min) && room.Contains(bounds.max);
     const bool covers = bounds.Contains(inner.min) && bounds.Contains(inner.max);
     EXPECT_TRUE(within || covers) << node.Path() << " lies at " << Describe(bounds) << ", the view at "
                                   << Describe(view);
@@ -317,7 +319,11 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
   }
 }
 
-// Also from a figure off the middle, who speaks where the camera stands, and with answers, which take a tap there.
+/// What a cloud moved into the view keeps between it and the view's side, at the least.
+constexpr float kCloudFromViewSide = 0.1f;
+
+// Also from a figure off the middle, who speaks where the camera stands and whose cloud moves in clear of the view's
+// side, and with answers, which take a tap there.
 TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
   for (const Vec2i shape : kNarrowShapes) {
     SCOPED_TRACE(NameOf(shape));
@@ -332,7 +338,7 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
                                            {.cameraMovementEnabled = false});
       ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
       game.Run(1s);
-      ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
+      ExpectWithinView(World::Instance()->currentConversationObject->GetNode(), kCloudFromViewSide);
     }
     Playtest game({.chamber = "arena", .screen = shape});
     AskQuestion(game);
