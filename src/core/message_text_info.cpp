@@ -108,7 +108,9 @@ Sequence MessageTextInfo::FadeInSequence(float delay) {
   co_await Tween(kFadeInTime, [this](float progress) { SetAlpha(progress); });
 }
 
+// It takes over from a fade-in that has yet to end, which would brighten the line again as it goes.
 Sequence MessageTextInfo::FadeOutSequence() {
+  fadeIn_.Stop();
   fadeOutInProgress_ = true;
   for (float progress = 0; progress < 1;) {
     progress = StepProgress(progress, kFadeOutTime);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/fields.h"
 #include "engine/text/text.h"
+#include "interface/play_state.h"
 
 namespace grubbin {
 namespace {
@@ -37,6 +38,14 @@ void ConversationButton::UpdateIngameButton() {
 
 void ConversationButton::OnClick() {
   if (cooldownAfterFadeIn_ < 0 && IsEnabled() && IsVisible()) clicked = true;
+}
+
+// The answers stand in the world, under the cloud that holds them. A window narrower than the interface draws the
+// world larger than the interface, where a touch is read, and the cloud at the interface's size.
+bool ConversationButton::IsTouchInRadius() {
+  const Ref<Node> cloud = GetNode().Parent();
+  const float scale = cloud ? cloud->Scale().y : 1;
+  return Distance(WorldPointUnder(TakeTouchPoint()), GetNode().Position()) < radius * scale;
 }
 
 void ConversationButton::SetDefaultColors(Color iconColor, Color textColor) {

@@ -11,6 +11,7 @@ class ConversationButton : public IngameButton {
   void AwakeIngameButton() override;
   void UpdateIngameButton() override;
   void OnClick() override;
+  bool IsTouchInRadius() override;
 
   void ResetClick() { clicked = false; }
   void SetDefaultColors(Color iconColor, Color textColor);

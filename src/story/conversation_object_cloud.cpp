@@ -40,6 +40,8 @@ constexpr float kRiseForAnswers = 1.75f;
 constexpr Rect kHeroFigure{{-0.5f, -0.1f}, {0.5f, 1.5f}};
 /// Between a cloud that makes way for the hero and the speaker's feet above it.
 constexpr float kBelowSpeaker = 0.15f;
+/// Between a cloud moved into the view and the view's side.
+constexpr float kFromViewSide = 0.2f;
 
 // The lowest point that the speaker's figure shows, or its feet.
 float FigureBottom(const TileObject& speaker) {
@@ -176,8 +178,8 @@ float ConversationObject::ShiftIntoView(const Rect& cloud) const {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return 0;
   const Rect view = camera->View();
-  const float pastLeft = view.min.x - cloud.min.x;
-  const float pastRight = cloud.max.x - view.max.x;
+  const float pastLeft = view.min.x + kFromViewSide - cloud.min.x;
+  const float pastRight = cloud.max.x - (view.max.x - kFromViewSide);
   const float shift = pastLeft > 0 && pastRight > 0 ? (pastLeft - pastRight) / 2
                       : pastLeft > 0                ? pastLeft
                                                     : -std::max(pastRight, 0.0f);

@@ -63,10 +63,25 @@ TEST_F(MessageLines, ANoticeIsSwallowedOnlyWhileItIsTheNewestLine) {
   EXPECT_THAT(Shown(), ElementsAre(notice, carrot));
 }
 
-TEST_F(MessageLines, OneBeyondTheMostGoesAtOnce) {
+// Of eleven in quick succession, the line in the place after the last fades out, only ever dimmer, and the lines pushed
+// on past it go at once.
+TEST_F(MessageLines, OfElevenInQuickSuccessionTheOneAfterTheMostFadesOutAndTheRestGoAtOnce) {
   const int most = lines->textsMaxNumber;
-  for (int i = 0; i <= most; ++i) lines->ShowTextInfo("quest_common_new", {}, NewQuest);
-  game.Run(1s);
+  for (int i = 0; i < 11; ++i) {
+    lines->ShowTextInfo("quest_common_new", {}, NewQuest);
+    game.Step();
+  }
+  ASSERT_EQ(Shown().size(), static_cast<std::size_t>(most + 1));
+  const Ref<MessageTextInfo> oldest = lines->Lines().back();
+  float alpha = 1;
+  bool brightened = false;
+  const float gone = game.TimeUntil([&] {
+    brightened = brightened || oldest->color.a > alpha;
+    alpha = oldest->color.a;
+    return !oldest->inUse;
+  });
+  EXPECT_FALSE(brightened);
+  EXPECT_NEAR(gone, 0.75f, 0.05f);
   EXPECT_EQ(Shown().size(), static_cast<std::size_t>(most));
 }
 

@@ -24,6 +24,7 @@
 #include "interface/ingame_popup.h"
 #include "interface/interface.h"
 #include "interface/you_grubbind_screen.h"
+#include "story/conversation_button.h"
 #include "story/conversation_manager.h"
 #include "story/conversation_object.h"
 #include "story/quest_ids.h"
@@ -128,6 +129,13 @@ void StartTalk(Playtest& game) {
   game.Run(1s);
 }
 
+// A figure who asks, with the camera brought to it, and the answers shown.
+void AskQuestion(Playtest& game) {
+  World::Instance()->StartConversation("bowl_shop", game.Place("Characters/TomButt", {2, 0}), {});
+  ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+  game.Run(1s);
+}
+
 // A moment in play that comes of one step, given a while to settle.
 Moment InPlay(std::string name, std::function<void()> step, GameTime settle = 1s) {
   return {std::move(name), {.chamber = "arena"}, [step = std::move(step), settle](Playtest& game) {
@@ -200,6 +208,7 @@ std::vector<Moment> Moments() {
          game.Run(1s);
        }},
       {"a talk", {.chamber = "arena"}, StartTalk},
+      {"a question in a talk", {.chamber = "arena"}, AskQuestion},
       {"the credits",
        {.scene = "menu"},
        [](Playtest& game) {
@@ -275,15 +284,17 @@ std::string Describe(const Rect& rect) {
 
 Rect ViewOf(const Node& node) { return Camera::ForLayer(node.Layer())->View(); }
 
-// Everything shown below the node lies within the view that draws it, but for a backdrop that covers all of the view.
-void ExpectWithinView(const Node& root) {
+// Everything shown below the node lies within the view that draws it, and at least `margin` in from its sides, but for
+// a backdrop that covers all of the view.
+void ExpectWithinView(const Node& root, float margin = 0) {
   for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
     const Node& node = renderer->GetNode();
     if (!renderer->IsEnabled() || !node.IsActiveInHierarchy() || renderer->color.a <= 0) continue;
     const Rect view = ViewOf(node);
     const Rect bounds = renderer->Bounds();
     const Rect inner{view.min + kTolerance, view.max - kTolerance};
-    const bool within = view.Contains(bounds.min) && view.Contains(bounds.max);
+    const Rect room{view.min + Vec2(margin, 0), view.max - Vec2(margin, 0)};
+    const bool within = room.Contains(bounds.min) && room.Contains(bounds.max);
     const bool covers = bounds.Contains(inner.min) && bounds.Contains(inner.max);
     EXPECT_TRUE(within || covers) << node.Path() << " lies at " << Describe(bounds) << ", the view at "
                                   << Describe(view);
@@ -308,7 +319,11 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfTheHudAndTheBag) {
   }
 }
 
-// Also from a figure off the middle, who speaks where the camera stands.
+/// What a cloud moved into the view keeps between it and the view's side, at the least.
+constexpr float kCloudFromViewSide = 0.1f;
+
+// Also from a figure off the middle, who speaks where the camera stands and whose cloud moves in clear of the view's
+// side, and with answers, which take a tap there.
 TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
   for (const Vec2i shape : kNarrowShapes) {
     SCOPED_TRACE(NameOf(shape));
@@ -317,12 +332,21 @@ TEST(ScreenShape, AWindowNarrowerThanTheInterfaceShowsAllOfASpeechCloud) {
       StartTalk(game);
       ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
     }
+    {
+      Playtest game({.chamber = "arena", .screen = shape});
+      World::Instance()->StartConversation("wild_tombutt_complete2", game.Place("Characters/TomButt", {-2, 1}),
+                                           {.cameraMovementEnabled = false});
+      ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
+      game.Run(1s);
+      ExpectWithinView(World::Instance()->currentConversationObject->GetNode(), kCloudFromViewSide);
+    }
     Playtest game({.chamber = "arena", .screen = shape});
-    World::Instance()->StartConversation("wild_tombutt_complete2", game.Place("Characters/TomButt", {-2, 1}),
-                                         {.cameraMovementEnabled = false});
-    ASSERT_TRUE(game.RunUntil([] { return !ConversationManager::IsEndOfConversation(); }));
-    game.Run(1s);
-    ExpectWithinView(World::Instance()->currentConversationObject->GetNode());
+    AskQuestion(game);
+    const Ref<ConversationObject> cloud = World::Instance()->currentConversationObject;
+    ExpectWithinView(cloud->GetNode());
+    game.Tap(cloud->buttonDirection2);
+    EXPECT_TRUE(game.RunUntil([] { return ConversationManager::IsEndOfConversation(); }, 1s))
+        << "an answer takes no tap";
   }
 }
 

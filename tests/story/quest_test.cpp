@@ -1,5 +1,7 @@
+#include "chamber_objects/item.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/text/text.h"
 #include "interface/camera_manager.h"
 #include "interface/hud_helpers.h"
@@ -201,29 +203,52 @@ TEST(QuestTracking, InANarrowWindowTheArrowAndItsIconStandAtTheWindowsEdgeAndThe
   EXPECT_NEAR(Playtest::PixelOf(icon).x, Playtest::PixelOf(target).x, 20);
 }
 
-// Targets all round the view and off it, with the boss's bar, which puts the quest button away, and without.
-TEST(QuestTracking, TheArrowAtTheEdgeMakesWayForThePiecesOfTheHud) {
+// A full stack of message lines, each with an icon, that outlive the test.
+void FillTheMessageLines() {
+  const Ref<MessageTextInfosManager> lines = MessageTextInfosManager::Instance();
+  lines->lifeTime = 1000;
+  for (int i = 0; i < lines->textsMaxNumber; ++i) {
+    const std::string item = i % 2 == 0 ? "Items/ButtcrawlerLeg" : "Items/Carrot";
+    lines->ShowTextInfo(item, Resources::Load<Item>("Elements/" + item)->GetIcon(),
+                        MessageTextInfo::TextInfoType::AddItem, 12);
+  }
+}
+
+// Targets all round the view and off it, with the boss's bar, which puts the quest button away, and without, and in the
+// first poop's phase, whose message lines stand lower. Moved on from the edge, the marker still points at its target.
+TEST(QuestTracking, TheArrowAtTheEdgeMakesWayForThePiecesOfTheHudAndTheMessageLines) {
   for (const Vec2i shape : {Vec2i{1280, 720}, {960, 1080}, {720, 1100}}) {
-    SCOPED_TRACE(fmt::format("{} x {}", shape.x, shape.y));
-    PlaytestOptions options =
-        Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"}, {"Poops/APoop"});
-    options.screen = shape;
-    Playtest game(options);
-    JumpToQuest("TalkWithBowl");
-    Reenter(game);
-    Player::CollectGems(2);
-    game.Run(1s);
-    const auto marker = IngameInterface::Instance()->GetQuestTrackingList().at(0);
-    const Ref<TileObject> target = marker->GetMyEntry()->tileObject;
-    for (const bool boss : {false, true}) {
-      if (boss) BossHealthBar::Instance()->Show(BossHealthBar::kMainBlocker);
-      for (int degrees = 0; degrees < 360 && !HasFailure(); degrees += 3) {
-        target->SetPosition(MainCameraPosition() + DirectionOf(Radians(static_cast<float>(degrees))) * 30.0f);
-        game.Step(3);
-        ASSERT_TRUE(marker->arrowSpriteRenderer->GetNode().IsActiveInHierarchy());
-        const std::vector<Shown> hud = HudPiecesShown();
-        for (const Shown& part : ShownBelow(marker->GetNode())) {
-          EXPECT_EQ(Overlapped(part, hud), "") << part.path << " at " << degrees << " degrees, boss " << boss;
+    for (const bool firstPoop : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} x {}{}", shape.x, shape.y, firstPoop ? " before the first poop" : ""));
+      PlaytestOptions options =
+          Yard("q: {id: Others/Helper, helperName: QuestsAllRest}", {"@..............q"}, {"Poops/APoop"});
+      options.screen = shape;
+      Playtest game(options);
+      JumpToQuest("TalkWithBowl");
+      Reenter(game);
+      Player::CollectGems(2);
+      if (firstPoop) IngameInterface::Instance()->ResetStates();
+      FillTheMessageLines();
+      game.Run(1s);
+      const auto marker = IngameInterface::Instance()->GetQuestTrackingList().at(0);
+      const Node& arrow = marker->arrowSpriteRenderer->GetNode();
+      const Ref<TileObject> target = marker->GetMyEntry()->tileObject;
+      for (const bool boss : {false, true}) {
+        if (boss) BossHealthBar::Instance()->Show(BossHealthBar::kMainBlocker);
+        for (int degrees = 0; degrees < 360 && !HasFailure(); degrees += 3) {
+          const Vec2 outwards = DirectionOf(Radians(static_cast<float>(degrees)));
+          target->SetPosition(MainCameraPosition() + outwards * 30.0f);
+          game.Step(3);
+          ASSERT_TRUE(arrow.IsActiveInHierarchy());
+          std::vector<Shown> pieces = HudPiecesShown();
+          for (const auto& line : MessageTextInfosManager::Instance()->Lines()) {
+            std::ranges::move(ShownBelow(line->GetNode()), std::back_inserter(pieces));
+          }
+          for (const Shown& part : ShownBelow(marker->GetNode())) {
+            EXPECT_EQ(Overlapped(part, pieces), "") << part.path << " at " << degrees << " degrees, boss " << boss;
+          }
+          EXPECT_NEAR(glm::dot(Normalized(arrow.Position() - MainCameraPosition()), outwards), 1, 1e-3f) << degrees;
+          EXPECT_NEAR(glm::dot(DirectionOf(Radians(arrow.Rotation()) + kPi / 2), -outwards), 1, 1e-3f) << degrees;
         }
       }
     }
