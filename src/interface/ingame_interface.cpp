@@ -187,7 +187,7 @@ std::vector<Rect> IngameInterface::PiecesShown() const {
        {topSceneObject, bottomSceneObject, leftSceneObject, bossBar ? Ref<Node>(&bossBar->GetNode()) : nullptr}) {
     if (!holder) continue;
     for (const Ref<Renderer>& renderer : holder->GetComponentsInChildren<Renderer>()) {
-      if (renderer->IsEnabled() && renderer->GetNode().IsActiveInHierarchy() && renderer->color.a > 0) {
+      if (renderer->IsActiveAndEnabled() && renderer->color.a > 0) {
         pieces.push_back(renderer->Bounds());
       }
     }

@@ -48,7 +48,7 @@ float FigureBottom(const TileObject& speaker) {
   float bottom = speaker.GetPosition().y;
   if (!speaker.meshSceneObject) return bottom;
   for (const Ref<Renderer>& renderer : speaker.meshSceneObject->GetComponentsInChildren<Renderer>()) {
-    if (renderer->IsEnabled() && renderer->GetNode().IsActiveInHierarchy()) {
+    if (renderer->IsActiveAndEnabled()) {
       bottom = std::min(bottom, renderer->Bounds().min.y);
     }
   }

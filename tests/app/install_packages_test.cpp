@@ -1,5 +1,6 @@
 // These run tools/install-packages, with which ./play and ./check begin. Nothing is installed: the script's path holds
-// only stubs and the few tools it needs, and the stub `id` says who runs it.
+// only stand-ins and the few tools it needs, the stand-in `id` says who runs it, and a file of the test's says which
+// system it is.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -30,19 +31,22 @@ fs::path OnPath(const std::string& tool) {
 class InstallPackages : public testing::Test {
  protected:
   void SetUp() override {
-    if (("\n" + ContentsOf("/etc/os-release")).find("\nID=debian\n") == std::string::npos) {
-      GTEST_SKIP() << "Only on Debian does it install anything.";
+    SetSystem("debian");
+    fs::create_directory(standIns);
+    for (const char* tool : {"bash", "awk", "grep", "dirname", "env"}) {
+      fs::create_symlink(OnPath(tool), standIns / tool);
     }
-    fs::create_directory(stubs);
-    for (const char* tool : {"bash", "awk", "grep", "dirname", "env"}) fs::create_symlink(OnPath(tool), stubs / tool);
     // Two of the packages of the section "play" are missing.
-    Stub("dpkg-query", R"([[ " cmake mold " == *" ${*: -1} "* ]] && echo not-installed || echo installed)");
-    Stub("apt-get", fmt::format(R"(echo "$*" >> '{}'; exit ${{APT_STATUS:-0}})", aptGetRuns.string()));
+    StandIn("dpkg-query", R"([[ " cmake mold " == *" ${*: -1} "* ]] && echo not-installed || echo installed)");
+    StandIn("apt-get", fmt::format(R"(echo "$*" >> '{}'; exit ${{APT_STATUS:-0}})", aptGetRuns.string()));
   }
 
-  void Stub(const std::string& name, const std::string& body) const {
-    std::ofstream(stubs / name) << "#!/usr/bin/env bash\n" << body << '\n';
-    fs::permissions(stubs / name, fs::perms::owner_all);
+  /// What the script reads of the system that it runs on.
+  void SetSystem(std::string_view id) const { std::ofstream(osRelease) << "NAME=Some\nID=" << id << '\n'; }
+
+  void StandIn(const std::string& name, const std::string& body) const {
+    std::ofstream(standIns / name) << "#!/usr/bin/env bash\n" << body << '\n';
+    fs::permissions(standIns / name, fs::perms::owner_all);
   }
 
   struct Outcome {
@@ -52,8 +56,9 @@ class InstallPackages : public testing::Test {
 
   Outcome Install(const std::string& environment = "") const {
     const fs::path script = BuildInfo::SourceFolder() / "tools/install-packages";
-    std::FILE* pipe = popen(
-        fmt::format("env PATH='{}' {} '{}' play 2>&1", stubs.string(), environment, script.string()).c_str(), "r");
+    const std::string command = fmt::format("env PATH='{}' GRUBBIN_OS_RELEASE='{}' {} '{}' play 2>&1",
+                                            standIns.string(), osRelease.string(), environment, script.string());
+    std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 1024> line{};
     while (std::fgets(line.data(), line.size(), pipe)) output += line.data();
@@ -64,12 +69,13 @@ class InstallPackages : public testing::Test {
   std::string AptGetRuns() const { return ContentsOf(aptGetRuns); }
 
   TempFolder home;
-  fs::path stubs = home.Path() / "bin";
+  fs::path standIns = home.Path() / "bin";
+  fs::path osRelease = home.Path() / "os-release";
   fs::path aptGetRuns = home.Path() / "apt-get runs";
 };
 
 TEST_F(InstallPackages, AUserWhoCannotInstallIsToldWhatIsMissingAndWhatToRun) {
-  Stub("id", "echo 1000");
+  StandIn("id", "echo 1000");
   struct Case {
     const char* name;
     std::string sudo;
@@ -83,8 +89,8 @@ TEST_F(InstallPackages, AUserWhoCannotInstallIsToldWhatIsMissingAndWhatToRun) {
        "mold\n"},
   };
   for (const auto& [name, sudo, complaint] : cases) {
-    fs::remove(stubs / "sudo");
-    if (!sudo.empty()) Stub("sudo", sudo);
+    fs::remove(standIns / "sudo");
+    if (!sudo.empty()) StandIn("sudo", sudo);
     const auto [status, output] = Install();
     EXPECT_EQ(status, 1) << name;
     EXPECT_THAT(output, HasSubstr(complaint)) << name;
@@ -97,20 +103,31 @@ TEST_F(InstallPackages, AUserWhoCannotInstallIsToldWhatIsMissingAndWhatToRun) {
 }
 
 TEST_F(InstallPackages, WhatIsMissingIsInstalledThroughSudoOrAsRootAndAFailureIsTold) {
-  Stub("sudo", R"(exec "$@")");
-  Stub("id", "echo 1000");
+  StandIn("sudo", R"(exec "$@")");
+  StandIn("id", "echo 1000");
   const std::string install = "update -qq\ninstall -y -qq --no-install-recommends cmake mold\n";
 
   EXPECT_EQ(Install().status, 0);
   EXPECT_EQ(AptGetRuns(), install);
 
-  Stub("id", "echo 0");
-  fs::remove(stubs / "sudo");
+  StandIn("id", "echo 0");
+  fs::remove(standIns / "sudo");
   const auto [status, output] = Install("APT_STATUS=100");
   EXPECT_EQ(status, 1);
   EXPECT_THAT(output, HasSubstr("could not be installed, as said above: cmake mold\n"));
   EXPECT_THAT(output, HasSubstr("\nRun this, then try again: apt-get install --no-install-recommends cmake mold\n"));
   EXPECT_EQ(AptGetRuns(), install + "update -qq\n");
+}
+
+// Elsewhere the names of the packages may differ, so it only says what to look for.
+TEST_F(InstallPackages, AnotherSystemIsToldWhatIsNeededAndNothingIsInstalled) {
+  SetSystem("fedora");
+  StandIn("id", "echo 1000");
+  const auto [status, output] = Install();
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(output, testing::StartsWith("This is not Debian, so nothing is installed. Grubbin needs the equivalents "
+                                          "of: clang-19 cmake "));
+  EXPECT_EQ(AptGetRuns(), "");
 }
 
 }  // namespace

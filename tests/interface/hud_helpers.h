@@ -59,7 +59,7 @@ inline std::vector<Shown> ShownBelow(const Node& node) {
   for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>()) {
     const Rect bounds = renderer->Bounds();
     const bool empty = bounds.Size().x <= 0 || bounds.Size().y <= 0;
-    if (renderer->IsEnabled() && renderer->GetNode().IsActiveInHierarchy() && renderer->color.a > 0 && !empty) {
+    if (renderer->IsActiveAndEnabled() && renderer->color.a > 0 && !empty) {
       shown.push_back({renderer->GetNode().Path(), bounds});
     }
   }

@@ -136,6 +136,16 @@ void AskQuestion(Playtest& game) {
   game.Run(1s);
 }
 
+// A screen of the title that one of the main menu's buttons opens; `then` goes on from there.
+Moment OnTitle(std::string name, Ref<MenuButton> Titlescreen::* button, std::function<void(Playtest&)> then = {}) {
+  return {std::move(name), {.scene = "menu"}, [button, then = std::move(then)](Playtest& game) {
+            game.OpenMainMenu();
+            game.Tap((*Titlescreen::Instance()).*button);
+            game.Run(1s);
+            if (then) then(game);
+          }};
+}
+
 // A moment in play that comes of one step, given a while to settle.
 Moment InPlay(std::string name, std::function<void()> step, GameTime settle = 1s) {
   return {std::move(name), {.chamber = "arena"}, [step = std::move(step), settle](Playtest& game) {
@@ -170,22 +180,12 @@ std::vector<Moment> Moments() {
                                           "menu_popupdeleteslot_cancel");
           },
           0.5s),
-      {"the slots",
-       {.scene = "menu"},
-       [](Playtest& game) {
-         game.OpenMainMenu();
-         game.Tap(Titlescreen::Instance()->menuButtonStartButton);
-         game.Run(1s);
-       }},
-      {"a question over the slots",
-       {.scene = "menu"},
-       [](Playtest& game) {
-         game.OpenMainMenu();
-         game.Tap(Titlescreen::Instance()->menuButtonStartButton);
-         game.Run(1s);
-         game.Tap(Titlescreen::Instance()->slotsScreenInstance->buttonSaveToCloud);
-         game.Run(0.5s);
-       }},
+      OnTitle("the slots", &Titlescreen::menuButtonStartButton),
+      OnTitle("a question over the slots", &Titlescreen::menuButtonStartButton,
+              [](Playtest& game) {
+                game.Tap(Titlescreen::Instance()->slotsScreenInstance->buttonSaveToCloud);
+                game.Run(0.5s);
+              }),
       InPlay("the coin shop", [] { CoinShopScreen::Instance()->ShowCoinShopScreen(); }),
       InPlay("a quest and a place's name",
              [] {
@@ -209,13 +209,7 @@ std::vector<Moment> Moments() {
        }},
       {"a talk", {.chamber = "arena"}, StartTalk},
       {"a question in a talk", {.chamber = "arena"}, AskQuestion},
-      {"the credits",
-       {.scene = "menu"},
-       [](Playtest& game) {
-         game.OpenMainMenu();
-         game.Tap(Titlescreen::Instance()->menuButtonCredits);
-         game.Run(1s);
-       }},
+      OnTitle("the credits", &Titlescreen::menuButtonCredits),
   };
 }
 
@@ -289,7 +283,7 @@ Rect ViewOf(const Node& node) { return Camera::ForLayer(node.Layer())->View(); }
 void ExpectWithinView(const Node& root, float margin = 0) {
   for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
     const Node& node = renderer->GetNode();
-    if (!renderer->IsEnabled() || !node.IsActiveInHierarchy() || renderer->color.a <= 0) continue;
+    if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
     const Rect view = ViewOf(node);
     const Rect bounds = renderer->Bounds();
     const Rect inner{view.min + kTolerance, view.max - kTolerance};
@@ -356,8 +350,7 @@ bool IsNarrowerThanTheInterface(Vec2i shape) { return shape.x * 3 < shape.y * 4;
 bool SomethingDimsAllOfTheView() {
   return std::ranges::any_of(Stage::FindAllOfType<Renderer>(), [](const Ref<Renderer>& renderer) {
     const Node& node = renderer->GetNode();
-    if (!renderer->IsEnabled() || !node.IsActiveInHierarchy() || renderer->color.a <= 0 || renderer->color.a >= 1)
-      return false;
+    if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0 || renderer->color.a >= 1) return false;
     const Rect view = ViewOf(node);
     return renderer->Bounds().Contains(view.min) && renderer->Bounds().Contains(view.max);
   });
@@ -406,8 +399,7 @@ std::vector<std::string> ShownInView(const Node& root) {
   std::vector<std::string> shown;
   for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
     const Node& node = renderer->GetNode();
-    if (renderer->IsEnabled() && node.IsActiveInHierarchy() && ViewOf(node).Overlaps(renderer->Bounds()))
-      shown.push_back(node.Path());
+    if (renderer->IsActiveAndEnabled() && ViewOf(node).Overlaps(renderer->Bounds())) shown.push_back(node.Path());
   }
   return shown;
 }

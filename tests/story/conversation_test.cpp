@@ -112,7 +112,7 @@ TEST_F(Talk, AnAnswerCountsOnlyOnceItsButtonHasSettled) {
 Rect FigureOf(const TileObject& figure) {
   std::optional<Rect> bounds;
   for (const Ref<Renderer>& part : figure.meshSceneObject->GetComponentsInChildren<Renderer>()) {
-    if (part->IsEnabled() && part->GetNode().IsActiveInHierarchy()) {
+    if (part->IsActiveAndEnabled()) {
       bounds = bounds ? bounds->Union(part->Bounds()) : part->Bounds();
     }
   }
@@ -136,7 +136,7 @@ TEST_F(Talk, TheCloudSpeaksFromBelowASpeakerWhoStandsJustUnderTheHero) {
     }
     const Rect figure = FigureOf(*speaker);
     for (const Ref<Renderer>& shown : Cloud()->GetNode().GetComponentsInChildren<Renderer>()) {
-      if (shown->IsEnabled() && shown->GetNode().IsActiveInHierarchy()) {
+      if (shown->IsActiveAndEnabled()) {
         EXPECT_FALSE(shown->Bounds().Overlaps(figure)) << conversation << ": " << shown->GetNode().Path();
       }
     }
